@@ -1,0 +1,11 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2)
+pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
+pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET pugixml tinygltf fmt spdlog)
+pkg_check_modules(WEB REQUIRED IMPORTED_TARGET libcurl libcrypto)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui stb)
+pkg_check_modules(SERVER REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
