@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/IMolin.h"
+
+namespace tarnvale {
+
+/// A summoned unit: it copies another unit's attributes, adds a fixed row, and may live only for a time.
+class PetMolin : public IMolin {
+public:
+    /// With `copyFrom` the pet takes that unit's attributes and skills, else the summoner's attributes.
+    PetMolin(IRole* owner, IMolin* summoner, IMolin* copyFrom);
+
+    using IMolin::Create;
+    /// `uLifeTime` is in milliseconds; 0 is unlimited.
+    bool Create(uint32_t id, uint32_t idFixAttr, uint32_t uLifeTime);
+    bool IsPetMolin() const override { return true; }
+    IMolin* GetSummoner() const { return _summoner.lock().get(); }
+
+    bool isSkillUnlcok(_eMolinSkillType type) const override;
+    uint32_t GetNormalSkillId() const override;
+    uint32_t GetActiveSkillId(uint32_t idx, uint32_t uStar) const override;
+    uint32_t GetKOSkillId() const override;
+
+    uint32_t RecalaculateAttr(bool bTip = false, uint32_t uIngoreFlag = 0, bool bFetters = false) override;
+    void OnDead() override;
+    void Process(float dt) override;
+
+    std::weak_ptr<IMolin> _summoner;
+    std::weak_ptr<IMolin> _copyFrom;
+    RoleAttr _attrBaseFrom;
+    uint32_t _idFixAttr = 0;
+    float _fLifeTimeLeave = 0;    ///< Seconds; 0 is unlimited.
+    float _fDestoryLeaveTime = 0; ///< Seconds until the dead pet's model goes; 0 while it is not dying.
+};
+
+} // namespace tarnvale
