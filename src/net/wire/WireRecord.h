@@ -27,14 +27,12 @@ inline constexpr size_t kTeamSlots = 5;
 
 // A record of fixed size. It lists its fields once, in wire order; reading, writing and dumping walk that list.
 struct WireRecord {
+    virtual ~WireRecord() = default;
     virtual void Fields(FieldVisitor& visit) = 0;
 
     void Debuff(ByteStreamBuff& buff);
     void Buff(ByteStreamBuff& buff) const;
     Json ToJson() const;  // an object keyed by field name
-
-protected:
-    ~WireRecord() = default;
 };
 
 // The parts of a face word.
