@@ -1,0 +1,27 @@
+// Small rules shared by units, skills and statuses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tarnvale {
+
+/// Tables give some chances, shares and times in ten-thousandths.
+inline constexpr int32_t kTenThousand = 10000;
+inline constexpr float kMsPerSecond = 1000;
+
+/// Draws a whole percentage; true when it lies below `chance`, a fraction.
+bool RollPercent(float chance);
+/// As `RollPercent` with a draw in ten-thousandths. A chance of 0 is certain and draws nothing.
+bool RollFineOrCertain(float chance);
+/// `chance` is in ten-thousandths; 0 is certain.
+bool RollTenThousandths(float chance);
+
+/// Truncates towards zero, and saturates so that the result can always be negated.
+int32_t ToAmount(float value);
+int32_t ClampAmount(int64_t value);
+
+/// Plays "skill/" + `name` on the effect layer; nothing for an empty name.
+void PlaySkillSound(const std::string& name);
+
+}  // namespace tarnvale
