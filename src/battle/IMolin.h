@@ -115,6 +115,8 @@ public:
     uint32_t GetHp() const { return _uHp; }
     uint32_t GetMaxHp() const;
     float GetHpPercent() const;
+    /// A `share` below 1 is a fraction of maximum HP; any other is in ten-thousandths of current HP.
+    float GetHpShare(float share) const;
     virtual void SetHpPercent(float percent);
     void SetFixMaxHP(uint32_t uHp) { _uFixMaxHP = uHp; }
     /// Drops the HP that a lowered maximum no longer holds. Never kills.

@@ -54,6 +54,8 @@ public:
     uint32_t _idLastSkill = 0;
 
 private:
+    template <class Visit>
+    void ForEachSkill(Visit visit);
     int32_t RollExtraCards() const;
 };
 

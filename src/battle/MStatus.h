@@ -18,6 +18,7 @@ struct StatusData;
 class MStatus {
 public:
     using List = std::vector<std::shared_ptr<Status>>;
+    using Visitor = std::function<void(Status&)>;
 
     explicit MStatus(IMolin* owner) : _owner(owner) {}
 
@@ -39,9 +40,10 @@ public:
     Status* GetStatusByIdx(int32_t idx) const;
     int32_t GetAmount() const { return static_cast<int32_t>(_listStatus.size()); }
     int32_t GetStatusOverlayAmount(uint32_t id) const;
-    /// Visits the statuses in effect, in list order. The visitor may change the list.
-    void ForEachInEffect(const std::function<void(Status&)>& visit);
-    void ForEachInEffect(_eStatusType type, const std::function<void(Status&)>& visit);
+    /// Visits the statuses of these types in list order. The visitor may change the list.
+    void ForEachOfType(std::initializer_list<_eStatusType> types, const Visitor& visit);
+    /// The same, leaving out those that are not in effect.
+    void ForEachInEffect(std::initializer_list<_eStatusType> types, const Visitor& visit);
 
     int32_t GetHpMaxAddon() const;
     float GetSkillAddonEffect(_eSkillEffectAddonType type) const;
@@ -61,6 +63,7 @@ public:
     void OnNormalAttack();
     /// Passes an HP change (negative for damage) through reductions and shields and answers what is left of it.
     int32_t OnDecHp(int32_t hp);
+    /// Called once, two seconds after the owner died. No status needs it yet.
     void AfterDead() {}
 
     uint32_t GetCostHPChangeStatuValue() const { return _uCostHPChangeStatusValue; }

@@ -9,6 +9,7 @@
 namespace tarnvale {
 
 class IMolin;
+class IRole;
 struct SkillData;
 struct SkillStepData;
 
@@ -62,7 +63,9 @@ public:
     std::vector<int32_t> _listPrepareTimeMS;  ///< Per step, the time until it fires; negative once it has.
 
 private:
-    bool IsTimerSkill() const;
+    float TimerPeriod() const;
+    float SideCoolTime() const;
+    IRole* SearchedSide(const SkillStepData& step) const;
     const SkillStepData* StepAt(uint32_t step) const;
     void PlayCastAnimation();
     float PlaySkillAnimation();

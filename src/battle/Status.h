@@ -46,6 +46,8 @@ public:
     float Param(size_t index) const;
     /// A trigger parameter that names a status.
     uint32_t StatusIdParam(size_t index) const;
+    /// A trigger parameter that names an attribute; none when there is no such attribute.
+    std::optional<_eRoleAttrType> AttrParam(size_t index) const;
 
     uint32_t _id = 0;
     float _fEffectLeaveTimeSec = 0;  ///< Until the next periodic effect; 0 = none pending.
@@ -82,6 +84,7 @@ private:
     void AddToOwner(uint32_t id);
     int32_t AbsorbWithShield(int32_t hp);
     void WearStoneShell(int32_t hp);
+    std::optional<RoleAttr> AttrFromMaker() const;
 
     std::optional<RoleAttr> _attrStatus;
     RoleAttr _attrOfShieldHits;
