@@ -43,6 +43,8 @@ public:
     /// Takes up to `amount` pieces.
     void TakeItem(uint32_t idData, uint32_t amount);
     void DeleteItem(uint32_t idItem);
+    /// Removes this very entry, which an instance id cannot name: the stacks of one gain share theirs.
+    void RemoveEntry(const Item* item);
     /// Advances the owner's instance id counter and returns it.
     uint32_t SpawnUUID();
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +21,10 @@ class Item;
 class Molin;
 struct MSG_INFO_ACTION;
 struct VipData;
+struct _stBattleLog;
+struct _stRankPlayerBase;
+enum _eRemainsRuneLikeEffectFunction : int32_t;
+enum _eRemainsRuneStrengthenConditionType : int32_t;
 
 /// The signed-in player: the client's mirror of the server's record, the own side of every fight and the avatar of
 /// the dungeon map. The server decides; the reply handlers here repeat its decisions on the mirror, taking the costs
@@ -55,7 +58,7 @@ public:
     uint32_t GetCurrentLevelNeedExp() const;
     /// The day of the role's life, counted from 1.
     uint32_t GetGrowDays() const;
-    _eGodEquipmentType getCurrentInstallGodWeaponType() const override;
+    uint32_t getCurrentInstallGodWeaponType() const override;
     _eActivityType GetLastActivity() const { return _currentActivity; }
     void SetUITempTargetInfo(std::shared_ptr<_stRoleInfo> info) { _stTempTargetInfo = std::move(info); }
     const std::shared_ptr<_stRoleInfo>& GetUITempTargetInfo() const { return _stTempTargetInfo; }
@@ -218,9 +221,9 @@ public:
     bool IsAutoSkill() const override;
     void SetAutoSkill(bool bAuto) { _bAutoSkill = bAuto; }
     void OnSpawnNewSkillCard(std::shared_ptr<SkillCardInfo> sci) override;
-    bool UseSkillCard(uint32_t idx, bool bAutoCompose, bool bDeadClear) override;
-    void OnSkillCardCompose(int32_t, int32_t) override {}
-    void OnThinkingUseCard(int32_t index) override;
+    bool UseSkillCard(uint32_t idx, bool bAutoCompose = false, bool bDeadClear = false) override;
+    void OnSkillCardCompose(uint32_t, uint32_t) override {}
+    void OnThinkingUseCard(uint32_t index) override;
     void OnSpawnKOSkill(uint32_t idM, uint32_t idKOSkill) override;
     void SetEnergy(uint32_t val) override;
     void AddEnergy(int32_t val) override;
@@ -294,7 +297,7 @@ public:
     uint32_t GetAdventureRuneAmount() const override;
     Item* GetAdventureRuneByIdx(uint32_t idx) const override;
     /// How many times the effect of a relic or rune applies.
-    uint32_t GetRemainsRuneStrengthenTimes(Item* item) override;
+    uint32_t GetRemainsRuneStrengthenTimes(const Item* item) const override;
 
     // PlayerCalendar.cpp: resets announced by the server
 
@@ -356,8 +359,6 @@ public:
     Vec3 _moveStepStartPoint{0};
     Vec3 _moveStepTragetPoint{0};
     Vec2 _preSafeBlockIdx{_COPYMAP_SCENE_INIT_XY_};
-    /// (status id, highest overlay) of the statuses that relics have asked for.
-    std::vector<DataPairUint> _listStatusMaxOverlay;
     /// The name sent with the last rename request.
     std::string _strLastChangeName;
     /// Seconds during which a new move target is refused.
