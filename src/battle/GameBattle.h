@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/GameApplication.h"
 #include "core/base/GameEnums.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -77,13 +78,13 @@ public:
     Handle<Node> _tfBattleScene;
     std::string _sLastBattleScene;
     Handle<Node> _tfCenterPosition;
-    std::vector<Handle<Node>> _listPosition;  ///< The own side's standing points.
-    std::vector<Handle<Node>> _listMPosition; ///< The opponent's.
-    std::shared_ptr<IRole> _target;           ///< The opponent of the current or last fight.
+    std::vector<Handle<Node>> _listPosition;   ///< The own side's standing points.
+    std::vector<Handle<Node>> _listMPosition;  ///< The opponent's.
+    std::shared_ptr<IRole> _target;            ///< The opponent of the current or last fight.
     _eActivityType _currentActivityType = eActivityTypeCampaign;
     uint32_t _uExtData2 = 0;
     uint32_t _uExtData3 = 0;
-    std::shared_ptr<Molin> _protectMission; ///< The hero that must survive.
+    std::shared_ptr<Molin> _protectMission;  ///< The hero that must survive.
     bool _bBattleStatus = false;
     float _fBattleTime = 0;
     _eGameSceneType _eLastGameSceneType = eGSTMax;
@@ -95,30 +96,32 @@ public:
     int32_t _nBattleTestLoop = 0;
 
 private:
+    // GameBattle.cpp
+    void EnterFighting(Player& player, _eActivityType type);
+    void ApplyActivityStart(Player& player);
+    void CancelTimedSteps();
+    void DismissOpponent();
+    void RestoreGameScene();
+
     // GameBattleScene.cpp
-    std::string ChooseScene(_eActivityType type) const;
     bool LoadPveAndPvpScene(_eActivityType type);
     bool LoadBattleScene(const std::string& path);
     bool BindScene(Node& scene);
     void UnloadBattleScene();
     void ShowMarkers(uint32_t idxPosition, bool bEmptySlot, bool bFloor);
     void MarkOccupied(uint32_t idxPosition, const IMolin& m);
+    static void SetPickable(const IMolin& m, bool bPickable);
     bool PlaceUnit(IMolin& m, uint32_t id, bool bOpponent, uint32_t idxPosition);
+    void PlaceInFormation(IMolin& m, uint32_t id, bool bOpponent, uint32_t idxPosition);
     void ResetPosition(IRole& role, bool bTagDirect);
     void GiveSummonSpots(IRole& role, bool bOpponent) const;
 
-    // GameBattle.cpp
-    void EnterFighting(IRole& target, _eActivityType type);
-    void ApplyActivityStart(Player& player);
-    void CancelTimedSteps();
-
     // GameBattleResult.cpp
     struct Outcome;
-    void ReportExpeditionHp(Player& player, bool bWin);
     Outcome ApplyRobotRule(bool bWin, bool bHandExit) const;
-    void ReportResult(Player& player, const Outcome& outcome, uint32_t opponentPower);
+    void ReportResult(Player& player, const Outcome& outcome, uint32_t opponentPower) const;
+    void AfterReport(Player& player, bool bWin);
     void ContinueTestLoop();
-    void ShowNextWindow(Player& player);
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "battle/IMolin.h"
+#include "data/RoleAttr.h"
 
 namespace tarnvale {
 
@@ -17,7 +17,7 @@ public:
     /// `uLifeTime` is in milliseconds; 0 is unlimited.
     bool Create(uint32_t id, uint32_t idFixAttr, uint32_t uLifeTime);
     bool IsPetMolin() const override { return true; }
-    IMolin* GetSummoner() const { return _summoner.lock().get(); }
+    IMolin* GetSummoner() const { return _summoner; }
 
     bool isSkillUnlcok(_eMolinSkillType type) const override;
     uint32_t GetNormalSkillId() const override;
@@ -28,12 +28,12 @@ public:
     void OnDead() override;
     void Process(float dt) override;
 
-    std::weak_ptr<IMolin> _summoner;
-    std::weak_ptr<IMolin> _copyFrom;
+    UnitRef _summoner;
+    UnitRef _copyFrom;
     RoleAttr _attrBaseFrom;
     uint32_t _idFixAttr = 0;
-    float _fLifeTimeLeave = 0;    ///< Seconds; 0 is unlimited.
-    float _fDestoryLeaveTime = 0; ///< Seconds until the dead pet's model goes; 0 while it is not dying.
+    float _fLifeTimeLeave = 0;     ///< Seconds; 0 is unlimited.
+    float _fDestoryLeaveTime = 0;  ///< Seconds until the dead pet's model goes; 0 while it is not dying.
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

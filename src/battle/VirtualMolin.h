@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/IMolin.h"
-#include "data/tables/ItemDataConfig.h"
+#include "core/base/RemainsEnums.h"
 
 namespace tarnvale {
 
@@ -20,22 +20,22 @@ public:
     bool Create(uint32_t id) override;
     uint32_t RecalaculateAttr(bool bTip = false, uint32_t uIngoreFlag = 0, bool bFetters = false) override;
     bool IsDead() const override { return false; }
-    SkillListInfo GetSkillListInfo() override;
+    std::vector<DataPairUint> GetSkillListInfo() override;
     void ReadyForFighting() override;
     void Process(float dt) override;
 
     // --- The shooter helper: a stream of projectiles at the enemies in turn.
     void EnableShooterHelper(bool bEnable);
     bool IsEnableShooterHelp() const { return _bShooterHelperEnable; }
-    void OnMagicBallAttack(const SkillAttackCfg& cfg, IMolin* tag) override;
+    void OnMagicBallAttack(const SkillAttackCfg* cfg, IMolin* tag) override;
 
     // --- Relics and runes.
     /// Applies those that wait for the condition. The answer has the bit of eRRLEFHPRecoveryPercent when one healed.
     uint32_t RemainsRuneLikeActiveByCondition(_eRemainsRuneLikeEffectCondition condition, IMolin* m = nullptr);
     /// The living units that a target type names.
-    std::vector<std::shared_ptr<IMolin>> GetRemainsRuneTargets(_eRemainsRuneLikeEffectTargetType type, IMolin* m);
+    List GetRemainsRuneTargets(_eRemainsRuneLikeEffectTargetType type, IMolin* m) const;
     /// The statuses that the unit carries all the time, once for each stack.
-    std::vector<uint32_t> GetRemainsRuneLikeKeepStatusList(const IMolin* m);
+    std::vector<uint32_t> GetRemainsRuneLikeKeepStatusList(const IMolin* m) const;
     /// The summed strength of one kind of effect, as a fraction.
     float GetRemainsRuneAddon(_eRemainsRuneLikeEffectFunction function) const;
 
@@ -45,16 +45,17 @@ public:
     float _fShooterHelperLeaveTime = 0;
     float _fShooterHelperLoopTime = 0.21f;
     float _fShooterOneHPPercent = 0.005f;
-    float _fShooterOneHPPercentSuperPerday = 0.02f; ///< Until the day's super bow is used up.
+    float _fShooterOneHPPercentSuperPerday = 0.02f;  ///< Until the day's super bow is used up.
 
 private:
-    bool IsLocalSide() const;
     void AttachSkillEffects();
     void UpdateShooter(float dt);
     void ShootNextEnemy(IRole& enemy);
-    void GiveRuneStatus(const Item& item, const std::vector<std::shared_ptr<IMolin>>& targets);
-    bool HealExplorers(const Item& item, const std::vector<std::shared_ptr<IMolin>>& targets);
-    std::vector<IMolin*> RowOfTeam(_eRemainsRuneLikeEffectTargetType type) const;
+    void GiveRuneStatus(Item& item, const List& targets);
+    void HealExplorers(float fraction, const List& targets);
+    std::vector<IMolin*> NamedUnits(_eRemainsRuneLikeEffectTargetType type, IMolin* m) const;
+    std::vector<IMolin*> OwnRow(int32_t first, int32_t end, const char* name) const;
+    std::vector<IMolin*> EnemyRow(int32_t first, int32_t end, const char* name) const;
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

@@ -41,7 +41,7 @@ public:
     _stRoleInfo* GetRoleInfo() const { return _stPlayerBase.get(); }
     _stRoleInfo* GetRoleinfo() const { return GetRoleInfo(); }
     bool IsRobot() const override;
-    const _stRobotTeamFix* GetRobotFix() const override { return _robotFix; }
+    const _stRobotTeamFix* GetRobotFix() const override { return _robotFix.get(); }
 
     // --- What the role gives its heroes.
     void ResetInbornAttr();
@@ -50,7 +50,9 @@ public:
     const RoleAttr* GetInbornAttr() const override { return &_attrInborn; }
     std::optional<RoleAttr> GetGodEquipmentAttr(uint32_t idM) const override;
     uint32_t GetGodEquipmentSkillId() const override;
-    virtual uint32_t getCurrentInstallGodWeaponType() const;
+    /// The skill of a god weapon at the level the role has raised it to; 0 when it is not activated.
+    uint32_t GetGodEquipmentSkillOfType(uint32_t type) const;
+    virtual _eGodEquipmentType getCurrentInstallGodWeaponType() const;
     bool IsInSoulResonance(uint32_t idM) const override;
     uint32_t GetSoulResonanceLevel() const override;
     std::vector<uint32_t> GetFettersInfo_in(const UnitList& listTeam, uint32_t& idxFetters) const override;
@@ -84,18 +86,14 @@ public:
     virtual void SetRotation(const Vec3& euler);
 
     std::shared_ptr<_stRoleInfo> _stPlayerBase;
-    const _stRobotTeamFix* _robotFix = nullptr; ///< Only a robot has one.
+    std::unique_ptr<const _stRobotTeamFix> _robotFix;  ///< Only a robot has one.
     std::vector<std::shared_ptr<Molin>> _listMolin;
     std::shared_ptr<VirtualMolin> _vmControl;
     RoleAttr _attrInborn;
     _eActivityType _currentActivity = eActivityTypePVP;
-    std::array<RoleAttr, 9> _attrGodEquipment; ///< By god equipment type; entry 0 stays empty.
+    std::array<RoleAttr, 9> _attrGodEquipment;  ///< By god equipment type; entry 0 stays empty.
     Handle<Node> _objModel;
     Handle<AnimCallback> _animCallback;
-
-protected:
-    /// The skill of a god weapon at the level the role has raised it to; 0 when it is not activated.
-    uint32_t GetGodEquipmentSkillOfType(uint32_t type) const;
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

@@ -8,6 +8,7 @@
 
 #include "battle/IGameUnit.h"
 #include "core/base/GameEnums.h"
+#include "core/base/ValueHolders.h"
 #include "data/RoleAttr.h"
 #include "engine/base/Math.h"
 #include "model/SkillCardInfo.h"
@@ -28,9 +29,9 @@ using SkillCardList = std::vector<std::shared_ptr<SkillCardInfo>>;
 
 /// What became of a card that was tried.
 enum _eTryUseSkillResult : int32_t {
-    eTrySkillDone = 0,    ///< Cast, or discarded.
-    eTrySkillRetry = 1,   ///< Accepted; it waits in the use queue.
-    eTrySkillRefused = 2, ///< Cannot be cast now.
+    eTrySkillDone = 0,     ///< Cast, or discarded.
+    eTrySkillRetry = 1,    ///< Accepted; it waits in the use queue.
+    eTrySkillRefused = 2,  ///< Cannot be cast now.
 };
 
 /// One side of a battle: its team and reserve, race energy, skill cards, card AI and the target queries that skills
@@ -41,6 +42,8 @@ public:
     /// Unit id of a lent or escorted hero; the ids of summons count down from it.
     static constexpr uint32_t kTemporaryUnitId = 2147483647;
     static constexpr uint32_t kNotInOrgTeam = 0xFFFFFFFF;
+
+    ~IRole() override;
 
     // --- Lifecycle, driven by the battle controller (IRole.cpp).
     void Destory() override;
@@ -65,8 +68,8 @@ public:
     void SetHpPercent(float percent);
 
     // --- The team.
-    uint32_t GetTeamMemberAmount() const override { return static_cast<uint32_t>(_listCurrentTeam.size()); }
-    IMolin* GetTeamMemberByIdx(uint32_t idx) const override;
+    int32_t GetTeamMemberAmount() const override { return static_cast<int32_t>(_listCurrentTeam.size()); }
+    IMolin* GetTeamMemberByIdx(int32_t idx) const override;
     UnitList& GetTeamList() { return _listCurrentTeam; }
     const UnitList& GetTeamList() const { return _listCurrentTeam; }
     IMolin* GetTeamMember(uint32_t id) const;
@@ -209,7 +212,7 @@ public:
     // --- Summons (IRoleSummons.cpp).
     /// `listStatusAdd` holds status ids for the summons; a leading 1, 2 or 3 chooses where they appear instead.
     virtual void SummonFrom(IMolin* m, uint32_t idSummon, uint32_t uAmount, uint32_t idFixAttr, uint32_t uLifeTime,
-                            IMolin* mCopyFrom, const std::vector<uint32_t>& listStatusAdd);
+                            IMolin* mCopyFrom, const std::vector<KXUInt>& listStatusAdd);
     UnitList GetSummonList(const IMolin* m) const;
     void AddBattleFieldCenterPosition(const Vec3& pos) { _listBattleFieldCenterPosition.push_back(pos); }
     void AddBattleFieldBacksidePosition(const Vec3& pos) { _listBattleFieldBacksidePosition.push_back(pos); }
@@ -217,19 +220,19 @@ public:
     Vec3 GetBattleFieldCenterPosition() const;
     Vec3 GetBattleFieldBacksidePosition() const;
 
-    UnitList _listCurrentTeam; ///< In position order; summons and reserves are appended as they join.
-    UnitList _listReverseTeam; ///< The reserve, first in first out.
+    UnitList _listCurrentTeam;  ///< In position order; summons and reserves are appended as they join.
+    UnitList _listReverseTeam;  ///< The reserve, first in first out.
     uint32_t _uCurrentTeamPower = 0;
     bool _bFightingStatus = false;
-    float _fCommonCoolTime = 0; ///< Milliseconds.
+    float _fCommonCoolTime = 0;  ///< Milliseconds.
     std::weak_ptr<IRole> _attackTarget;
     bool _bPasueFighting = false;
     std::array<uint32_t, 5> _arrRaceEnergy{};
-    std::array<float, 5> _arrRaceEnergyTime{}; ///< When each gauge last changed; breaks ties between them.
+    std::array<float, 5> _arrRaceEnergyTime{};  ///< When each gauge last changed; breaks ties between them.
     _eRaceType _eCurrentEnergyRace{};
     SkillCardList _listSkillCardPool;
-    SkillCardList _listSkillCardInfo; ///< The hand.
-    SkillCardList _listSkillUseCache; ///< Played cards whose skill could not start yet.
+    SkillCardList _listSkillCardInfo;  ///< The hand.
+    SkillCardList _listSkillUseCache;  ///< Played cards whose skill could not start yet.
     bool _bLearnCannotDead = false;
     uint32_t _uCurrentSpawnCardIndex = 0;
     uint32_t _uLastBattleTotalMakeDamage = 0;
@@ -239,11 +242,11 @@ public:
     UnitList _listOrgTeamCopy;
     uint32_t _uEnemyDeadAmount = 0;
     uint32_t _idSkillCardSpawn = 0;
-    float _fSkillCardLeaveTime = 0;   ///< Seconds to the next card.
-    float _fLastSkillAITime = 0;      ///< Seconds to the next decision.
-    float _fKOSkillSpawnCoolTime = 0; ///< While above 0, played cards are queued.
+    float _fSkillCardLeaveTime = 0;    ///< Seconds to the next card.
+    float _fLastSkillAITime = 0;       ///< Seconds to the next decision.
+    float _fKOSkillSpawnCoolTime = 0;  ///< While above 0, played cards are queued.
     uint32_t _idMolinLastKOSpawn = 0;
-    uint32_t _idHelpHeroFlag = 0xFFFFFFFF; ///< The lent hero that fills the pool; the initial value matches nobody.
+    uint32_t _idHelpHeroFlag = 0xFFFFFFFF;  ///< The lent hero that fills the pool; the initial value matches nobody.
     std::shared_ptr<SkillCardInfo> _lastSkillCardInfo;
     bool _bFixlastcard = false;
     std::array<uint32_t, 7> _arrEnemySkillFuncTypeUseRecord{};
@@ -256,9 +259,13 @@ public:
     int32_t _idSummonAutoId = kTemporaryUnitId;
     bool _bKOStop = false;
     float _fCardPoolLockTime = 0;
-    float _fCardPoolSpeedAddon = 0; ///< 0.5 deals half as fast again.
+    float _fCardPoolSpeedAddon = 0;  ///< 0.5 deals half as fast again.
     float _fCardPoolSpeedAddonTime = 0;
     bool _bBossTeam = false;
+
+protected:
+    /// Cuts a unit loose from this side, which it may outlive in a window's hands.
+    void Disown(IMolin* m) const;
 
 private:
     void RetryQueuedCards();
@@ -281,4 +288,4 @@ private:
     bool IsWeightConditionMet(const _stAICardWidgetFixConditionData& fix) const;
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/base/MissionEnums.h"
+#include "core/base/RemainsEnums.h"
 #include "core/base/SkillEnums.h"
 
 namespace tarnvale {
