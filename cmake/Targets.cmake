@@ -6,8 +6,9 @@ add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
 target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 
 # Gives a target every source file below FOLDERS, less those whose path matches EXCEPT.
+# OWN_FLAGS marks a target whose compiler flags rule out the shared precompiled header.
 function(tarnvale_sources target)
-  cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_FLAGS" "EXCEPT" "FOLDERS;LINK" ${ARGN})
   set(sources)
   foreach(folder ${ARG_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -18,7 +19,11 @@ function(tarnvale_sources target)
   endif()
   target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
   target_link_libraries(${target} PUBLIC ${ARG_LINK})
-  target_precompile_headers(${target} REUSE_FROM precompiled)
+  if(ARG_OWN_FLAGS)
+    target_precompile_headers(${target} PRIVATE ${precompiled_headers})
+  else()
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+  endif()
 endfunction()
 
 function(tarnvale_library target)

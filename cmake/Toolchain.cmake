@@ -10,7 +10,7 @@ set(TARNVALE_SANITIZE "" CACHE STRING "Comma-separated sanitizers")
 option(TARNVALE_FUZZ "Build the libFuzzer targets" OFF)
 
 # The server computes prices and powers in single precision, so multiplies and adds must not be fused.
-add_compile_options(${TARNVALE_OPTIMISE} -g1 -ffp-contract=off -Wall -Wextra -Werror
+add_compile_options(${TARNVALE_OPTIMISE} -g1 -pthread -ffp-contract=off -Wall -Wextra -Werror
                     -Wno-unused-parameter -Wno-missing-field-initializers)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
