@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/host/Input.h"
 
 namespace tarnvale {
 
@@ -29,6 +30,7 @@ Node* FirstActive(Node* node, std::string_view name) {
 Scene::Scene() : _root(new Node("")) {
     if (currentScene) throw std::logic_error("a scene exists already");
     currentScene = this;
+    Input::Reset();
 }
 
 Scene::~Scene() {
@@ -56,6 +58,7 @@ Node* Scene::FindActive(std::string_view name) const {
 }
 
 void Scene::Advance(float realSeconds) {
+    Input::BeginFrame();
     ++_frameCount;
     _realTime += realSeconds;
     _unscaledDelta = std::min(realSeconds, kLongestFrame);

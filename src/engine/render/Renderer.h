@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/Sprite.h"
+
+namespace tarnvale {
+
+/// Draws the current scene into the current window: the cameras first, then the interface.
+class Renderer {
+public:
+    /// A `Window` must exist, and outlive this.
+    Renderer();
+    ~Renderer();
+
+    /// The renderer that screenshots go through, or null when nothing is drawn.
+    static Renderer* Current();
+
+    void Draw();
+    /// Waits until the rasteriser has finished.
+    void Finish();
+    /// Of the last `Draw`.
+    int DrawCalls() const;
+    /// Draws a frame and reads it back.
+    Bitmap Capture();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+/// Throws when the file cannot be written.
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace tarnvale
