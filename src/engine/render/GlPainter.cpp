@@ -170,7 +170,7 @@ void GlPainter::DrawTriangles(const Sprite* sprite, const Rect& frame, std::span
     const Atlas::Region& region = RegionFor(sprite, CoverScale(sprite, frame));
     if (!region.texture) return;
     UseTexture(region.texture);
-    for (const Vec2 point : points.first(points.size() / 3 * 3)) {
+    for (const Vec2& point : points.first(points.size() / 3 * 3)) {
         const Vec2 at = glm::clamp(Fraction(point, frame), 0.0f, 1.0f);
         _vertices.push_back(MakeVertex(point, glm::mix(region.uv.min, region.uv.max, at), brush, at.y));
     }
