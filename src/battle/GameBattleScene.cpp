@@ -168,10 +168,10 @@ void GameBattle::PlaceInFormation(IMolin& m, uint32_t id, bool bOpponent, uint32
 }
 
 void GameBattle::ResetPosition(IRole& role, bool bTagDirect) {
-    for (int32_t i = 0; i < role.GetTeamMemberAmount(); ++i) {
+    for (uint32_t i = 0; i < role.GetTeamMemberAmount(); ++i) {
         IMolin& m = *role.GetTeamMemberByIdx(i);
         const int32_t chosen = Screens().SelectTeam().GetBattlePositionIndex(&m, bTagDirect);
-        PlaceInFormation(m, m.GetId(), bTagDirect, chosen >= 0 ? chosen : i);
+        PlaceInFormation(m, m.GetId(), bTagDirect, chosen >= 0 ? static_cast<uint32_t>(chosen) : i);
     }
 }
 

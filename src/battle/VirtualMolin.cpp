@@ -66,7 +66,7 @@ ItemList RelicsAndRunesOf(const IRole* side) {
 
 std::vector<IMolin*> MembersOf(const IRole* side) {
     std::vector<IMolin*> members;
-    for (int32_t i = 0; side && i < side->GetTeamMemberAmount(); ++i) members.push_back(side->GetTeamMemberByIdx(i));
+    for (uint32_t i = 0; side && i < side->GetTeamMemberAmount(); ++i) members.push_back(side->GetTeamMemberByIdx(i));
     return members;
 }
 
@@ -164,7 +164,7 @@ void VirtualMolin::ShootNextEnemy(IRole& enemy) {
     }
 }
 
-void VirtualMolin::OnMagicBallAttack(const SkillAttackCfg*, IMolin* tag) {
+void VirtualMolin::OnMagicBallAttack(const SkillAttackCfg&, IMolin* tag) {
     if (!tag || tag->IsDead()) return;
     const Player* player = LocalPlayer();
     const bool superBow = player && !(player->_playerdata->uMyFlag & GobalFun::GetBitsMask(ePerdaySuperBow));
@@ -187,7 +187,7 @@ uint32_t VirtualMolin::RemainsRuneLikeActiveByCondition(_eRemainsRuneLikeEffectC
     uint32_t mask = 0;
     for (const auto& item : RelicsAndRunesOf(_owner)) {
         const ItemData& row = *item->GetData();
-        if (row._effectCondition != condition) continue;
+        if (row._effectCondition != static_cast<uint32_t>(condition)) continue;
         const UnitList targets = GetRemainsRuneTargets(TargetTypeOf(row), m);
         switch (row._effectType) {
             case eRRLEFSkill:
@@ -305,7 +305,8 @@ std::vector<uint32_t> VirtualMolin::GetRemainsRuneLikeKeepStatusList(const IMoli
 float VirtualMolin::GetRemainsRuneAddon(_eRemainsRuneLikeEffectFunction function) const {
     float sum = 0;
     for (const auto& item : RelicsAndRunesOf(_owner)) {
-        if (item->GetData()->_effectType == function) sum += static_cast<float>(item->GetData()->_effectData0) / 100;
+        if (item->GetData()->_effectType == static_cast<uint32_t>(function))
+            sum += static_cast<float>(item->GetData()->_effectData0) / 100;
     }
     return sum;
 }

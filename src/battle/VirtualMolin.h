@@ -27,7 +27,7 @@ public:
     // --- The shooter helper: a stream of projectiles at the enemies in turn.
     void EnableShooterHelper(bool bEnable);
     bool IsEnableShooterHelp() const { return _bShooterHelperEnable; }
-    void OnMagicBallAttack(const SkillAttackCfg* cfg, IMolin* tag) override;
+    void OnMagicBallAttack(const SkillAttackCfg& cfg, IMolin* tag) override;
 
     // --- Relics and runes.
     /// Applies those that wait for the condition. The answer has the bit of eRRLEFHPRecoveryPercent when one healed.

@@ -198,7 +198,7 @@ void IPlayer::ResetGodEquipmentAttr() {
         if (level == 0) continue;
         if (const auto* row = Tables()->GetGodEquipmentConfig()->GetData(type, level)) attr.Equip(row->pAttr);
         for (const uint32_t idGem : _stPlayerBase->arrGodEquipmentGem[type]) {
-            const ItemData* gem = idGem != 0 ? Tables()->GetItemConfig()->GetData(idGem) : nullptr;
+            const ItemData* gem = idGem != 0 ? Tables()->GetItemConfig()->GetItemData(idGem) : nullptr;
             if (gem) attr.Equip(gem->GetBaseAttr());
         }
     }
@@ -225,8 +225,8 @@ uint32_t IPlayer::GetGodEquipmentSkillId() const {
     return GetGodEquipmentSkillOfType(_stPlayerBase->ucGodEquqiupmentPvpInstall);
 }
 
-_eGodEquipmentType IPlayer::getCurrentInstallGodWeaponType() const {
-    return static_cast<_eGodEquipmentType>(_stPlayerBase->ucGodEquqiupmentPvpInstall);
+uint32_t IPlayer::getCurrentInstallGodWeaponType() const {
+    return _stPlayerBase->ucGodEquqiupmentPvpInstall;
 }
 
 bool IPlayer::IsInSoulResonance(uint32_t idM) const {

@@ -52,7 +52,7 @@ public:
     uint32_t GetGodEquipmentSkillId() const override;
     /// The skill of a god weapon at the level the role has raised it to; 0 when it is not activated.
     uint32_t GetGodEquipmentSkillOfType(uint32_t type) const;
-    virtual _eGodEquipmentType getCurrentInstallGodWeaponType() const;
+    virtual uint32_t getCurrentInstallGodWeaponType() const;
     bool IsInSoulResonance(uint32_t idM) const override;
     uint32_t GetSoulResonanceLevel() const override;
     std::vector<uint32_t> GetFettersInfo_in(const UnitList& listTeam, uint32_t& idxFetters) const override;

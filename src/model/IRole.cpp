@@ -226,8 +226,8 @@ void IRole::SetCommonCoolTime(float fTime) {
 
 // --- The team
 
-IMolin* IRole::GetTeamMemberByIdx(int32_t idx) const {
-    return idx >= 0 && idx < GetTeamMemberAmount() ? _listCurrentTeam[idx].get() : nullptr;
+IMolin* IRole::GetTeamMemberByIdx(uint32_t idx) const {
+    return idx < _listCurrentTeam.size() ? _listCurrentTeam[idx].get() : nullptr;
 }
 
 IMolin* IRole::GetTeamMember(uint32_t id) const {

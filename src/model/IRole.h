@@ -68,8 +68,8 @@ public:
     void SetHpPercent(float percent);
 
     // --- The team.
-    int32_t GetTeamMemberAmount() const override { return static_cast<int32_t>(_listCurrentTeam.size()); }
-    IMolin* GetTeamMemberByIdx(int32_t idx) const override;
+    uint32_t GetTeamMemberAmount() const override { return static_cast<uint32_t>(_listCurrentTeam.size()); }
+    IMolin* GetTeamMemberByIdx(uint32_t idx) const override;
     UnitList& GetTeamList() { return _listCurrentTeam; }
     const UnitList& GetTeamList() const { return _listCurrentTeam; }
     IMolin* GetTeamMember(uint32_t id) const;
