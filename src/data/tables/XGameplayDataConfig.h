@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/IDataConfig.h"
+
+namespace tarnvale {
+
+/// The settings of the peak arena and the reward ladders of the tower and tide events ("cfg/m_xgameplay").
+class XGameplayDataConfig : public IDataConfig {
+public:
+    bool LoadData(const TableSource& source) override;
+
+    uint32_t uAreaMaxServer = 0;
+    uint32_t uAreaSelectPvpRankTopAmount = 0;
+    uint32_t uServerJoinLimitOpenDays = 0;
+    uint32_t uMondayHourBegin = 0;
+    uint32_t uSundayHourEnd = 0;
+    uint32_t uPerdayFreeTickets = 0;
+    uint32_t uPerdayBuyTicketTimes = 0;
+    std::vector<uint32_t> listTicketCostDiamonds;
+    uint32_t idPeakWinDroptable = 0;
+    uint32_t uGuessBaseDiamond = 0;
+    uint32_t uGuessOneMoreDiamond = 0;
+    uint32_t idGuessNotRightDroptable = 0;
+    uint32_t uGuessDaysBeginFromSeasonStart = 0;
+    uint32_t uGuessNumberModBC = 0;
+    uint32_t idGuessTargetNotifyDroptable = 0;
+    std::vector<uint32_t> listGuessNumerMailNotify;
+    std::vector<DataPairUint> listDayRankRange;  ///< First and last rank.
+    std::vector<uint32_t> listDayRankReward;
+    std::vector<uint32_t> listSeasonRankReward;
+    std::array<std::vector<DataPairUint>, eXGRTMax> arrXGameplayRankRange;
+    std::array<std::vector<uint32_t>, eXGRTMax> arrXGameplayRankRewardDroptable;
+
+private:
+    void ReadSettings(const CsvReader& csv);
+    void ReadRankRewards(const CsvReader& csv);
+};
+
+}  // namespace tarnvale
