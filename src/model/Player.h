@@ -23,8 +23,6 @@ struct MSG_INFO_ACTION;
 struct VipData;
 struct _stBattleLog;
 struct _stRankPlayerBase;
-enum _eRemainsRuneLikeEffectFunction : int32_t;
-enum _eRemainsRuneStrengthenConditionType : int32_t;
 
 /// The signed-in player: the client's mirror of the server's record, the own side of every fight and the avatar of
 /// the dungeon map. The server decides; the reply handlers here repeat its decisions on the mirror, taking the costs
