@@ -235,7 +235,7 @@ Item* ItemPackage::GetBestEquipment(Molin* m, _eItemEquipType type, const Item* 
     if (!hero) return nullptr;
     const auto fits = [&](const Item& item) {
         return IsOfType(item, eItemTypeEquip) && item._itemData->_subType == static_cast<uint32_t>(type) &&
-               item._itemData->_uEquipmentProfessionType == hero->ucEquipmentProfessionType;
+               item._itemData->_uEquipmentProfessionType == static_cast<uint32_t>(hero->ucEquipmentProfessionType);
     };
     const auto score = [&](const Item& item) {
         return item.GetItemQualityLev() * kScorePerGrade + (item._info->ucRace == hero->uRace ? kScoreForSameRace : 0) +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/kernel/GameKernel.h"
 #include "core/screens/FeatureLocks.h"
@@ -141,7 +142,7 @@ void Player::OnChangeNameSuccess() {
     // The free rename is used up only now, so that a refused name costs nothing.
     _playerdata->uMyFlag |= Bit(eChangeNameFlag);
     _playerdata->szName = std::exchange(_strLastChangeName, {});
-    Screens().Manager().UpdateWnd(eUINavFrameType);
+    Screens().Manager().UpdateWnd(eUINavFrame);
     Kernel()->ResetRankListRequestTime();
     Kernel()->CheckRequestRankList(eRTBasePvpRank, kRankListMaxAgeSeconds);
 }

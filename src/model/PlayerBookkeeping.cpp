@@ -26,7 +26,7 @@ uint32_t ServerNow() {
 }
 
 uint32_t DaysSinceCreation(const Player& player) {
-    return (ServerNow() - player._playerdata->uRoleCreateTime) / kSecondsPerDay;
+    return (ServerNow() - player._playerdata->uRoleCreateTime) / Calendar::kSecondsPerDay;
 }
 
 bool AreAdvancedFundsOpen(const Player& player) {

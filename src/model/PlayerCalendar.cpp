@@ -1,5 +1,6 @@
 // The resets of a new day, week, month and season. The server says when; the client repeats them on its record.
 #include <algorithm>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "data/tables/GameDataConfig.h"

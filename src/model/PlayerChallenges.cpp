@@ -1,5 +1,6 @@
 // What the start and the outcome of a fight do to the player's record.
 #include <algorithm>
+#include <utility>
 
 #include "core/base/GobalFun.h"
 #include "core/screens/Screens.h"

@@ -1,5 +1,6 @@
 // The player's equipment, relics and god equipment.
 #include <numeric>
+#include <utility>
 
 #include "core/base/AudioManager.h"
 #include "data/DataManager.h"

@@ -1,5 +1,6 @@
 // The player's line missions, mission scores, timed activities and holiday stamps.
 #include <bit>
+#include <utility>
 
 #include "core/screens/Screens.h"
 #include "data/DataManager.h"

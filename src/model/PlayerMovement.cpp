@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/app/GameApplication.h"
 #include "core/base/AudioManager.h"

@@ -24,7 +24,8 @@ constexpr uint32_t kCountsOnlyOnceUnlocked = 1;
 
 bool IsTrialMissionOpen(const _stPlayerData& record, uint32_t type) {
     const MissionDataConfig& missions = *Tables()->GetMissionConfig();
-    if (ServerNow() - record.uRoleCreateTime > missions.uLordTrialMissionDayLimit * kSecondsPerDay) return false;
+    if (ServerNow() - record.uRoleCreateTime > missions.uLordTrialMissionDayLimit * Calendar::kSecondsPerDay)
+        return false;
     const MissionData* mission = missions.GetLordTrialMissionDataByType(type);
     return mission &&
            (record.uLoginDays >= mission->_uLoginDaysLimit || mission->uUnlockEffectFlag != kCountsOnlyOnceUnlocked);

@@ -53,7 +53,7 @@ uint32_t CountIf(const List& list, Predicate predicate) {
 }
 
 /// Gods count as every race.
-uint32_t TeamMembersOfRace(const Player& player, uint32_t race) {
+uint32_t TeamMembersOfRace(const Player& player, _eRaceType race) {
     return CountIf(SavedTeam(player, player._currentActivity), [&](const Molin* hero) {
         return hero->GetData()->uRace == race || hero->GetData()->uRace == eRaceGod;
     });
@@ -75,7 +75,7 @@ uint32_t OwnProgress(const Item& item) {
     const uint32_t progress = item._info->uUnionETimeOrSExpOrRAttrIdOrActiveTimes;
     if (item.GetData()->_effectType != eRRLEFStatus) return progress;
     const StatusData* status = Tables()->GetStatusConfig()->GetStatusData(item.GetData()->_effectData0);
-    return status ? std::min<uint32_t>(status->uOverlayMax, progress) : 0;
+    return status ? std::min<uint32_t>(status->_uOverlayMax, progress) : 0;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void GrantCardOrFund(_stPlayerData& record, const MarketItemData& row) {
         record.uFundIAPMask |= Bit(row._uSubType);
     } else if (row._eType == eMarketItemTypeSuperMonthcard) {
         const uint32_t from = std::max(record.uSuperMonthcardExpireTime, ServerNow());
-        record.uSuperMonthcardExpireTime = from + std::min(row._uContinueDays * kSecondsPerDay, kNeverExpires - from);
+        record.uSuperMonthcardExpireTime =
+            from + std::min(row._uContinueDays * Calendar::kSecondsPerDay, kNeverExpires - from);
     } else if (row._eType == eMarketItemTypeMonthCard) {
         record.uMonthcardExpireTime = kNeverExpires;
     }
