@@ -56,7 +56,7 @@ public:
     void OnAnimCallbackSkillAttack() { _lastWidget = 0; }
     void OnAnimCallbackDeath() { _lastWidget = 0; }
 
-    void OnCreate() override;
+    void OnCreate() override { Bind(); }
     void OnUpdate() override;
 
     UnitRef _owner;
@@ -73,13 +73,17 @@ public:
     float _fShakeCameraStrengthen = 0;
 
 private:
+    void Bind();
     void ScanAttackClip(const std::string& clip, float length);
     void ScanSkillClip(const std::string& clip, float length);
-    void AddClipEvent(const std::string& clip, std::string_view name, float time, void (AnimCallback::*receiver)());
+    void AddClipEvent(const std::string& clip, std::string_view name, float time);
+    void OnClipEvent(std::string_view name);
     std::string_view ChooseTrigger(_eMolinAnim type) const;
     void UpdateRunSound(std::string_view trigger) const;
     void ScheduleShakes(const EffectOnAnimation& eoa);
     Node* SpawnAtLink(const std::string& path, _eModelLinkType link, std::string_view name, bool follow) const;
+
+    bool _bound = false;
 };
 
 }  // namespace tarnvale

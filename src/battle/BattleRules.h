@@ -6,6 +6,8 @@
 
 namespace tarnvale {
 
+class GameBattle;
+
 /// Tables give some chances, shares and times in ten-thousandths.
 inline constexpr int32_t kTenThousand = 10000;
 inline constexpr float kMsPerSecond = 1000;
@@ -20,6 +22,9 @@ bool RollTenThousandths(float chance);
 /// Truncates towards zero, and saturates so that the result can always be negated.
 int32_t ToAmount(float value);
 int32_t ClampAmount(int64_t value);
+
+/// The battle controller; null when there is no application.
+GameBattle* CurrentBattle();
 
 /// Plays "skill/" + `name` on the effect layer; nothing for an empty name.
 void PlaySkillSound(const std::string& name);

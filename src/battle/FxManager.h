@@ -50,5 +50,7 @@ private:
 
 /// The application's effect manager; null when there is none.
 FxManager* Effects();
+/// Its node, under which loose effects belong; null when there is none.
+Node* EffectsNode();
 
 }  // namespace tarnvale

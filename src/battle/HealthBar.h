@@ -10,16 +10,16 @@
 namespace tarnvale {
 
 class Element;
-class Image;
 class Sprite;
-class Text;
+class WorldImage;
+class WorldText;
 
 /// The bar above a unit: race and level, HP with a trail of what was just lost, and the icons of new statuses.
 ///
 /// `<HealthBar/>` goes on the root of the template "HealthBar" and finds its parts anywhere below by name; each is
-/// optional. Filled images: "HpBar" (other units), "HpBarSelf" (the player's), "HpOld" (the trail). Images: "Buff (0)"
-/// to "Buff (5)", inactive, each with a pop-up image "BuffEffect (n)". "InfoMore" holds the text "InfoLevel".
-/// "ShieldBar", "TxtValue" and "TxtPercent" stay hidden.
+/// optional. World images that fill: "HpBar" (other units), "HpBarSelf" (the player's), "HpOld" (the trail). Images:
+/// "Buff (0)" to "Buff (5)", inactive, each with a pop-up image "BuffEffect (n)". "InfoMore" holds the text
+/// "InfoLevel". "ShieldBar", "TxtValue" and "TxtPercent" stay hidden.
 class HealthBar : public Component {
 public:
     static constexpr size_t kIconSlots = 6;
@@ -29,17 +29,17 @@ public:
     void ShowMoreInfo(bool bShow);
     void ShowHPValue(bool show, uint32_t hp, uint32_t maxhp) {}
 
-    void OnCreate() override;
+    void Configure(const Element& element);
     void OnFixedUpdate() override;
 
     UnitRef _owner;
-    Handle<Image> _hpBar;
-    Handle<Image> _hpOld;
-    Handle<Image> _hpBarSelf;
-    std::array<Handle<Image>, kIconSlots> _arrBuffs;
-    std::array<Handle<Image>, kIconSlots> _arrBuffsEffect;
+    Handle<WorldImage> _hpBar;
+    Handle<WorldImage> _hpOld;
+    Handle<WorldImage> _hpBarSelf;
+    std::array<Handle<WorldImage>, kIconSlots> _arrBuffs;
+    std::array<Handle<WorldImage>, kIconSlots> _arrBuffsEffect;
     Handle<Node> _infoMore;
-    Handle<Text> _txtInfoLevel;
+    Handle<WorldText> _txtInfoLevel;
 
 private:
     void UpdateFill(const IMolin& unit);

@@ -22,6 +22,7 @@ class MSkill;
 class MStatus;
 class Node;
 class PhysicAttackHitConfig;
+struct Color;
 struct MolinData;
 struct SkillAttackCfg;
 struct SkillCardInfo;
@@ -219,6 +220,9 @@ public:
     /// `val` is an HP change as `AddHp` answers it.
     virtual void ShowDamageEffect(int32_t val, _eDamageEffectType type, bool bDunt = false, bool bMiss = false,
                                   bool bStatus = false);
+    /// A battle text at the screen point of `parent` + `offset`; null when nothing shows it.
+    static Node* AddHeadPopText(const Node* parent, const std::string& txt, const Color& color, const Vec3& offset,
+                                uint32_t idStyple, const std::string& icon = {});
 
     uint32_t _id = 0;
     IRole* _owner;
@@ -270,7 +274,8 @@ private:
     void ShowHealthBar(bool bShow);
     void ShowOwnDamageEffect(int32_t val, _eDamageEffectType type, bool bStatus);
     void ShowEnemyDamageEffect(int32_t val, _eDamageEffectType type, bool bDunt, bool bMiss, bool bStatus);
-    float ReserveTextDelay(float gap);
+    Node* ShowRisingText(const std::string& text, const Color& color, uint32_t style) const;
+    void QueueText(Node* text, float gap);
 
     Vec3 _lastMoveTarget{};
     bool _bMoveExchange = false;  ///< The unit has turned towards `_lastMoveTarget`.

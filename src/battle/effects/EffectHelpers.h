@@ -55,10 +55,11 @@ public:
     float _fTargetVal = 0.5f;
 };
 
-/// `<AnimationCommonEvent/>` hides its node when an animation key calls for it.
+/// `<AnimationCommonEvent/>` hides its node when its animator fires the event "HideOnKeyEvent".
 class AnimationCommonEvent : public Component {
 public:
     void HideOnKeyEvent();
+    void OnCreate() override;
 };
 
 }  // namespace tarnvale

@@ -24,33 +24,49 @@ public:
     virtual void ShowWnd(eUIGameWndType type, int32_t nData1 = 0, int32_t nData2 = 0, int32_t nData3 = 0) {}
     virtual void HideWnd(eUIGameWndType type, int32_t nData1 = 0) {}
     virtual void HideAllWnd() {}
-// Whether the window is bound and its node is active.
+    // Whether the window is bound and its node is active.
     virtual bool IsWndShow(eUIGameWndType type) { return false; }
-// Redraws every showing window.
+    // Redraws every showing window.
     virtual void UpdateUIInfo() {}
-// Redraws one window, showing or not.
+    // Redraws one window, showing or not.
     virtual void UpdateWnd(eUIGameWndType type) {}
-// A fading tip in the colour or, with bDlgTip, a common dialog of that kind.
-    virtual void ShowTips(const std::string& text, const Color& color, bool bDlgTip = false, _eCommonDialogType dlgtype = eCDTUnknow) {}
-    virtual Node* AddScreenTxt(bool bBattle, const std::string& text, const Color& color, const Vec3& screenPoint, uint32_t idStyle = 0, const std::string& iconPath = {}) { return nullptr; }
+    // A fading tip in the colour or, with bDlgTip, a common dialog of that kind.
+    virtual void ShowTips(const std::string& text, const Color& color, bool bDlgTip = false,
+                          _eCommonDialogType dlgtype = eCDTUnknow) {}
+    virtual Node* AddScreenTxt(bool bBattle, const std::string& text, const Color& color, const Vec3& screenPoint,
+                               uint32_t idStyle = 0, const std::string& iconPath = {}) {
+        return nullptr;
+    }
     virtual Node* AddScreenPopTxt(uint32_t idItemData, const std::string& text, const Color& color) { return nullptr; }
-// Shifts a floating text made by one of the two above; null is ignored.
+    // Shifts a floating text made by one of the two above; null is ignored.
     virtual void SetMoveOffset(Node* floatingText, const Vec3& offset) {}
-    virtual void ShowDropItemPopList(const std::vector<std::shared_ptr<Item>>& listItem, uint32_t uClearFunc, uint32_t idRemainExtra, uint32_t uAddonMask, bool bShowRemainsTip) {}
+    // Keeps such a text hidden for its first seconds; null is ignored.
+    virtual void SetDelayVisible(Node* floatingText, float seconds) {}
+    virtual void ShowDropItemPopList(const std::vector<std::shared_ptr<Item>>& listItem, uint32_t uClearFunc,
+                                     uint32_t idRemainExtra, uint32_t uAddonMask, bool bShowRemainsTip) {}
     virtual void ClearScreentTxt() {}
     virtual void ShowBattleTip(bool bBoss) {}
     virtual void ShowMaskFadeOut() {}
 
-    void ShowTip(const Color& color, const std::string& text, bool bDlgTip = false, _eCommonDialogType dlgtype = eCDTUnknow) { ShowTips(text, color, bDlgTip, dlgtype); }
+    void ShowTip(const Color& color, const std::string& text, bool bDlgTip = false,
+                 _eCommonDialogType dlgtype = eCDTUnknow) {
+        ShowTips(text, color, bDlgTip, dlgtype);
+    }
     void ShowDialogTip(const std::string& text) { ShowTips(text, Color{1, 1, 1, 1}, true, eCDTUnknow); }
 };
 
 // The host of the common dialogs. Show eUICommonType before asking it for one.
 class CommonScreen : public Screen<CommonScreen> {
 public:
-    virtual Node* ShowCommonInfo(_eCommonDialogType eType, int32_t nData1 = 0, int32_t nData2 = 0, const std::string& szTip = {}) { return nullptr; }
-    virtual void ShowRewardResult(const std::vector<std::shared_ptr<Item>>& listItem, const std::string& szTitle = {}, uint32_t idGameTxt = 0, uint32_t uClearFunc = 0, uint32_t idRemainExtra = 0, uint32_t uAddonMask = 0) {}
-    virtual void ShowAwakenDetail(Molin* m, const RoleAttr& old, bool bSkillUnlock = false, uint32_t idOldSkill = 0, uint32_t idNewSkill = 0) {}
+    virtual Node* ShowCommonInfo(_eCommonDialogType eType, int32_t nData1 = 0, int32_t nData2 = 0,
+                                 const std::string& szTip = {}) {
+        return nullptr;
+    }
+    virtual void ShowRewardResult(const std::vector<std::shared_ptr<Item>>& listItem, const std::string& szTitle = {},
+                                  uint32_t idGameTxt = 0, uint32_t uClearFunc = 0, uint32_t idRemainExtra = 0,
+                                  uint32_t uAddonMask = 0) {}
+    virtual void ShowAwakenDetail(Molin* m, const RoleAttr& old, bool bSkillUnlock = false, uint32_t idOldSkill = 0,
+                                  uint32_t idNewSkill = 0) {}
     virtual void ShowQuickIdle() {}
 };
 
@@ -69,7 +85,7 @@ public:
 // The tutorial.
 class HelpScreen : public Screen<HelpScreen> {
 public:
-// Whether a main event of the tutorial is running.
+    // Whether a main event of the tutorial is running.
     virtual bool IsMainEventRunning() { return false; }
     virtual void CheckLearn(bool bNolve) {}
     virtual void OnIdleRewardGet() {}
