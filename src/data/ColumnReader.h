@@ -2,8 +2,8 @@
 
 // What the source file of a table class needs to read its columns.
 #include <algorithm>
-#include <functional>
-#include <type_traits>
+#include <array>
+#include <vector>
 
 #include "data/CfgTextWriter.h"
 #include "data/CsvReader.h"

@@ -15,9 +15,9 @@ public:
 
     /// Appends a row to its list and notes its place.
     template <class Row>
-    void Append(std::vector<Row>& rows, uint64_t key, const Row& row) {
+    void Append(std::vector<Row>& rows, uint64_t key, Row row) {
         Add(key, rows.size());
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
 
     template <class Row>

@@ -42,7 +42,8 @@ class VipConfig;
 class XGameplayDataConfig;
 
 /// One copy of every table and text. It needs no scene and no singleton, so a server can keep a set of its own.
-/// The getters never give null: a table that is not loaded, or could not be, has no rows.
+/// The getters never give null: a table that is not loaded, or could not be, has no rows. Loading replaces the table
+/// objects, so keep no pointer from before it.
 class TableSet : public TextLibrary {
 public:
     static constexpr uint32_t kTableCount = 26;
@@ -96,7 +97,7 @@ public:
     std::array<float, eRAMax> _arrAttributeScore{};
 
 protected:
-    static constexpr uint32_t kGameTextStep = kTableCount + 2;
+    enum Step : uint32_t { kAttributeStep = kTableCount, kBadNameStep, kGameTextStep, kNameStep };
 
 private:
     template <class Config>

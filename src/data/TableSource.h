@@ -10,6 +10,8 @@ namespace tarnvale {
 
 class CsvReader;
 
+inline constexpr std::string_view kPackedTableExtension = ".tbl";
+
 /// Where the enciphered table files come from.
 class TableSource {
 public:

@@ -22,7 +22,7 @@ struct _stDropItem {
 /// What a reward preview shows of one entry.
 struct DropPreviewEntry {
     uint32_t idItem = 0;
-    std::optional<uint32_t> amount;  ///< None for a member of a group.
+    uint32_t amount = 1;
     uint32_t viewQuality = 0;
 };
 

@@ -35,8 +35,6 @@ public:
     std::vector<uint32_t> _listReflashCostDiamond;  ///< Further refreshes cost the last entry.
 
 private:
-    void ReadOffer(const TableRow& row);
-
     RowIndex _byId;
 };
 
