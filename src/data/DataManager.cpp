@@ -36,6 +36,10 @@ public:
     }
 };
 
+std::string GameTxt(uint32_t id) {
+    return Tables()->GetGameText(id);
+}
+
 DataManager::DataManager() : _szLan(Device::LanguageName()) {}
 
 void DataManager::StartLoadAssetBundles() {

@@ -1,6 +1,5 @@
 #include "data/GameText.h"
 
-#include "data/DataManager.h"
 #include "engine/base/Strings.h"
 
 namespace tarnvale {
@@ -10,10 +9,6 @@ namespace tarnvale {
 void GameText::SetOrgText(std::string_view source) {
     arrText[kSourceSlot] = source;
     arrText[kDisplaySlot] = ReplaceAll(ReplaceAll(source, "<end>", "\n"), "~", ",");
-}
-
-std::string GameTxt(uint32_t id) {
-    return Tables()->GetGameText(id);
 }
 
 }  // namespace tarnvale
