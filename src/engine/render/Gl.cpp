@@ -60,6 +60,12 @@ void Gl::Premultiply(Bitmap& bitmap) {
     }
 }
 
+void Gl::Attribute(GLuint index, GLint count, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<void*>(offset));
+}
+
 int& Gl::DrawCalls() {
     static int count = 0;
     return count;

@@ -15,6 +15,8 @@ GLuint BuildProgram(std::string_view vertexSource, std::string_view fragmentSour
 /// A linearly filtered, clamped texture, left bound. An empty pixel list leaves its content undefined.
 GLuint CreateTexture(const Bitmap& bitmap);
 void Premultiply(Bitmap& bitmap);
+/// Enables a vertex attribute in the bound buffer. Bytes are read as fractions.
+void Attribute(GLuint index, GLint count, GLenum type, size_t stride, size_t offset);
 
 /// Every draw call of a frame adds one.
 int& DrawCalls();

@@ -59,13 +59,9 @@ GlPainter::GlPainter() : _program(Gl::BuildProgram(kVertexShader, kFragmentShade
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    const auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
-    attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    attribute(2, 1, GL_FLOAT, offsetof(Vertex, gray));
+    Gl::Attribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::Attribute(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    Gl::Attribute(2, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, gray));
     glBindVertexArray(0);
 }
 

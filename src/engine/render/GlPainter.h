@@ -15,6 +15,8 @@ class GlPainter final : public Painter {
 public:
     GlPainter();
 
+    Atlas& GetAtlas() { return _atlas; }
+
     /// Runs `paint`, which calls the operations below, and draws the result.
     void Draw(Vec2 screenSize, const std::function<void()>& paint);
 

@@ -9,6 +9,7 @@
 #include "engine/controls/Canvas.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlPainter.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace tarnvale {
@@ -19,6 +20,7 @@ Renderer* currentRenderer = nullptr;
 
 struct Renderer::Parts {
     GlPainter painter;
+    WorldRenderer world{painter};
 };
 
 Renderer::Renderer() : _parts(std::make_unique<Parts>()) {
@@ -40,7 +42,7 @@ void Renderer::Draw() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // TODO(connect WorldRenderer::Draw): _parts->world.Draw(size.x, size.y);
+    _parts->world.Draw(size.x, size.y);
     if (Canvas* canvas = Canvas::Current()) _parts->painter.Draw(size, [&] { canvas->PaintAll(_parts->painter); });
 }
 

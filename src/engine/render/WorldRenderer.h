@@ -1,21 +1,37 @@
 #pragma once
 
-#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/MeshPass.h"
+#include "engine/render/QuadPass.h"
+#include "engine/text/TextLayout.h"
 
 namespace tarnvale {
 
-/// Draws what the scene's cameras see. It lives no longer than the GL context it first draws in.
+class Camera;
+class Environment;
+class GlPainter;
+
+/// Draws what the scene's cameras see. It shares the painter's atlas and has it write the labels.
 class WorldRenderer {
 public:
-    WorldRenderer();
-    ~WorldRenderer();
+    explicit WorldRenderer(GlPainter& painter);
 
-    /// Draws into the bound framebuffer, which needs a depth buffer. It leaves depth testing and culling off.
+    /// Draws into the bound framebuffer, which must be cleared. It leaves depth testing and culling off.
     void Draw(int width, int height);
 
 private:
-    class Passes;
-    std::unique_ptr<Passes> _passes;
+    void DrawView(const Camera& camera, Vec2 screen);
+    void DrawSky(const Camera& camera, const Environment* environment);
+    void DrawLabels(const DrawList& list, const Camera& camera, Vec2 screen);
+    const TextLayout& LayoutOf(std::string_view text);
+
+    GlPainter& _painter;
+    MeshPass _meshes;
+    QuadPass _quads;
+    uint32_t _skyProgram = 0;
+    std::unordered_map<std::string, TextLayout> _layouts;
 };
 
 }  // namespace tarnvale

@@ -36,10 +36,9 @@ public:
     };
     struct Label {
         std::string_view text;
-        /// From a space where the font size is 1.
-        Mat4 world{1};
+        Vec3 center{0};
+        float height = 1;
         Color color;
-        int order = 1;
     };
 
     /// Gathers the running visuals on the camera's layers.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Math.h"
 #include "engine/world/Listed.h"
 #include "engine/world/WorldElements.h"
 

@@ -29,12 +29,11 @@ void WorldText::Configure(const Element& element) {
     _text = element.String("text");
     color = element.Colour("color");
     height = element.Float("height", height);
-    order = element.Int("order", order);
 }
 
 void WorldText::Draw(DrawList& list) {
     if (!_text.empty())
-        list.labels.push_back({_text, glm::scale(GetNode()->WorldMatrix(), Vec3(height)), color, order});
+        list.labels.push_back({_text, GetNode()->Position(), height * GetNode()->WorldScale().y, color});
 }
 
 }  // namespace tarnvale

@@ -6,13 +6,13 @@
 #include "engine/base/Math.h"
 #include "engine/world/Visual.h"
 
-// Pictures and labels in the world. They lie in their node's xy plane, centred on it, and read rightly when the node
-// is turned as the camera is.
+// Pictures and labels in the world, centred on their node.
 namespace tarnvale {
 
 class Sprite;
 
-/// A picture, or without one a plain rectangle. With an `order` it is drawn over the world, higher orders last.
+/// A picture, or without one a plain rectangle, in its node's xy plane. With an `order` above 0 it is drawn over the
+/// world, higher orders last.
 ///
 ///     <WorldImage picture="fx/bar" size="1.6 0.2" color="#55DD55" fill="1" order="2"/>
 class WorldImage : public Visual {
@@ -28,9 +28,9 @@ public:
     int order = 0;
 };
 
-/// One line of outlined rich text, drawn over the world.
+/// One line of outlined rich text that faces the camera, drawn over the world and its pictures.
 ///
-///     <WorldText text="Lv 3" height="0.35" color="#FFFFFF" order="5"/>
+///     <WorldText text="Lv 3" height="0.35" color="#FFFFFF"/>
 class WorldText : public Visual {
 public:
     void Configure(const Element& element);
@@ -42,7 +42,6 @@ public:
     Color color = Color::White();
     /// The font size in world units.
     float height = 0.35f;
-    int order = 1;
 
 private:
     std::string _text;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/world/DrawList.h"
+
+namespace tarnvale {
+
+class Atlas;
+
+/// Draws particles, lines, shadows and bars. Their pictures share the atlas, so all of them take two calls: those that
+/// meshes can hide, and those on top.
+class QuadPass {
+public:
+    explicit QuadPass(Atlas& atlas) : _atlas(atlas) {}
+
+    void Draw(DrawList& list);
+
+private:
+    void Prepare();
+
+    Atlas& _atlas;
+    uint32_t _program = 0;
+    uint32_t _vertexArray = 0;
+    uint32_t _buffer = 0;
+};
+
+}  // namespace tarnvale
