@@ -4,6 +4,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/Format.h"
 #include "engine/host/Device.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -28,6 +29,16 @@ public:
 private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+};
+
+/// Measures frames, and holds them to the target rate where the display does not.
+class FrameTimer {
+public:
+    /// Waits if the frame came early; returns the seconds since the last call.
+    float NextFrame();
+
+private:
+    std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
 };
 
 }  // namespace tarnvale
