@@ -139,4 +139,13 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window);
 }
 
+float FrameTimer::NextFrame() {
+    using Seconds = std::chrono::duration<float>;
+    constexpr int kFastestRate = 125;
+    const int rate = Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : kFastestRate;
+    std::this_thread::sleep_for(Seconds(1.0f / static_cast<float>(rate)) - (std::chrono::steady_clock::now() - _last));
+    const auto previous = std::exchange(_last, std::chrono::steady_clock::now());
+    return Seconds(_last - previous).count();
+}
+
 }  // namespace tarnvale
