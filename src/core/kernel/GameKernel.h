@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,16 @@ public:
     static constexpr uint32_t kRankTypes = 19;
     static constexpr uint32_t kXGameRankTypes = 4;
     static constexpr uint32_t kPeakRankPages = 10;
+    // Lower role ids are rows of the robot table.
+    static constexpr uint32_t kRobotTableIdLimit = 100000;
     static constexpr uint32_t kNotRanked = 0xFFFFFFFF;
     // In place of an id: every one.
     static constexpr uint32_t kAll = 0xFFFFFFFF;
 
     // Life cycle
     void Process();
-    // The record must be of the command's own class.
-    void OnMsgCallback(eProtocalCommand cmd, MSG_INFO& result);
+    // A record that is not of the command's own class is not applied.
+    void OnMsgCallback(eProtocalCommand cmd, const MSG_INFO& result);
     void OnEnterGame();
     void OnReconnectBegin();
     // Grows with every message, so that windows can tell when a derived value is stale.
@@ -115,7 +118,8 @@ public:
     // Replaces the same player's earlier application.
     void AddGuildApply(std::shared_ptr<_stGuildApply> apply);
     void DeleteGuildApply(uint32_t idTarget);
-    void AddGuildLog(eGuildOption op, uint32_t uData, const std::string& szOpName = {}, const std::string& szTagName = {});
+    void AddGuildLog(eGuildOption op, uint32_t uData, const std::string& szOpName = {},
+                     const std::string& szTagName = {});
     const List<_stGuildInfo>& GetGuildRankList(eGuildRankType type) const;
 
     // Rankings. The Check functions ask the server unless they did so within the interval.
@@ -185,7 +189,7 @@ private:
     void OnMsgCallback_Feel(const MSG_INFO_FEEL& msg);
     void OnMsgCallback_Action(const MSG_INFO_ACTION& msg);
     void OnMsgCallback_Talk(const MSG_INFO_TALK& msg);
-    void RequestWhenDue(uint32_t& uLastTime, uint32_t uInterval, uint32_t uAction, uint32_t uList);
+    void RequestWhenDue(std::span<uint32_t> lastTimes, uint32_t uList, uint32_t uInterval, uint32_t uAction);
 
     bool _bEnterGame = false;
     bool _bFirstEnterGame = true;
@@ -199,6 +203,8 @@ private:
     std::array<uint32_t, kPeakRankPages> _arrRequestPeakPVPRankLastTime{};
 };
 
-inline GameKernel* Kernel() { return GameKernel::Instance(); }
+inline GameKernel* Kernel() {
+    return GameKernel::Instance();
+}
 
 }  // namespace tarnvale
