@@ -42,7 +42,8 @@ inline const std::string kSoundOn = "KXGAME_WENLO_SETTING_SOUND_ON";
 inline const std::string kMoveOperator = "KXGAME_NOLVE_SETTING_MOVEOPERATOR";
 }  // namespace SettingKeys
 
-// The application object. It owns the local player, the dungeon map and the battle, and drives them from the frame loop.
+// The application object. It owns the local player, the dungeon map and the battle, and drives them from the frame
+// loop.
 class GameApplication : public SceneSingleton<GameApplication> {
 public:
     Node* GetGameScene(_eGameSceneType type) const;
@@ -96,11 +97,11 @@ public:
     void SetQualitySettings(const std::string& name, bool bNow = true);
     void EffectSoundMusicCfg();
 
-protected:
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFixedUpdate() override;
+    void OnUpdate() override;
+    void OnApplicationQuit() override {}
 
 private:
     static constexpr size_t kCameras = 4;
@@ -129,7 +130,9 @@ private:
     uint32_t _uGraphicLev = 0;
 };
 
-inline GameApplication* App() { return GameApplication::Instance(); }
+inline GameApplication* App() {
+    return GameApplication::Instance();
+}
 // Null until the game is entered.
 Player* LocalPlayer();
 

@@ -14,6 +14,8 @@ namespace tarnvale {
 // Keeps the last exceptions that the engine reported, and has each new kind uploaded.
 class OutLog : public Component {
 public:
+    void OnStart() override;
+
     void HandleLog(const std::string& logString, const std::string& stackTrace, LogType type);
     // Appends one line made of the texts.
     static void LogLog(const std::vector<std::string>& texts);
@@ -35,6 +37,7 @@ public:
 
 private:
     static std::deque<std::string> mLines;
+    std::shared_ptr<tarnvale::Log::Receiver> _receiver;
     uint32_t _uLogSendAmount = 0;
     std::string _stactTraceString;
 };

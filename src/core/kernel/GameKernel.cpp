@@ -39,7 +39,7 @@ void ShowFirstWindows(bool bInCopymap) {
 }  // namespace
 
 void GameKernel::Process() {
-    const float dt = Time::DeltaTime();
+    const float dt = Time::Delta();
     if (_bEnterGame) {
         _fTodayOnlineTime += dt;
         _fPassTimeFromLastFeel += dt;
@@ -62,7 +62,7 @@ void GameKernel::OnMsgCallback_Feel(const MSG_INFO_FEEL& msg) {
     if (player && player->GetPlayerData() && msg.uFPower != 0) {
         player->MissionActivityAddMissionData(eMATWeekRirAcitityOpen, msg.uFPower);
     }
-    Log::Info(Format("FEEL:{0}", msg.uTime));
+    Log::Info("FEEL:{0}", msg.uTime);
 }
 
 void GameKernel::OnMsgCallback(eProtocalCommand cmd, const MSG_INFO& result) {
@@ -79,7 +79,7 @@ void GameKernel::OnMsgCallback(eProtocalCommand cmd, const MSG_INFO& result) {
         case _MSG_ACTION: return route(&GameKernel::OnMsgCallback_Action);
         case _MSG_TALK: return route(&GameKernel::OnMsgCallback_Talk);
         case _MSG_COPYMAP: return;  // dungeon requests are answered by action replies
-        default: Log::Error(Format("OnMsgCallback CMD{0}", static_cast<int32_t>(cmd)));
+        default: Log::Error("OnMsgCallback CMD{0}", static_cast<int32_t>(cmd));
     }
 }
 

@@ -32,7 +32,7 @@ void ReceivePlayerRecord(GameKernel& kernel, const MSG_INFO_ACTION& msg) {
         return;
     }
     if (!kernel._stPlayerInfo || !msg.stPlayerData) {
-        Log::Error(Format("action {0} came before the first part of the player record", msg.usAction));
+        Log::Error("action {0} came before the first part of the player record", msg.usAction);
         return;
     }
     RecordLists::Append(kernel._stPlayerInfo->listMolin, msg.stPlayerData->listMolin);
@@ -101,7 +101,7 @@ void GameKernel::OnMsgCallback_Action(const MSG_INFO_ACTION& msg) {
         }
         handler->apply(reply);
     } else if (msg.usAction != actionServerUpdate) {
-        Log::Error(Format("OnMsgCallback_Action CMD{0} ACTION{1}", static_cast<int32_t>(_MSG_ACTION), msg.usAction));
+        Log::Error("OnMsgCallback_Action CMD{0} ACTION{1}", static_cast<int32_t>(_MSG_ACTION), msg.usAction);
     }
     player->SetAttrNeedCalculate();
     Screens().Manager().UpdateUIInfo();

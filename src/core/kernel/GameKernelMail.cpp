@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "core/app/GameApplication.h"
 #include "core/base/AudioManager.h"
 #include "core/kernel/GameKernel.h"
@@ -11,6 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "net/session/Network.h"
 
 namespace tarnvale {
@@ -32,21 +31,11 @@ bool IsHolidayMail(const _stMailInfo& mail) {
     return mail.ucType == eMailRirHolidaySmall || mail.ucType == eMailRirHolidayBig;
 }
 
-bool Contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
-bool IsInteger(const std::string& text) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 // An operator's mail may be a JSON object with a title and a content in two languages. One that does not parse is
 // shown as it came.
 void PickLanguage(_stMailInfo& mail) {
     if (!Contains(mail.szContext, "\"ent\"") || !Contains(mail.szContext, "\"enc\"")) return;
-    const std::optional<Json> json = Json::TryParse(mail.szContext);
+    const std::optional<Json> json = Json::Parse(mail.szContext);
     if (!json || !json->IsObject()) return;
     const uint32_t language = Tables()->GetLanguageCode();
     const bool chinese = language == kSimplifiedChinese || language == kTraditionalChinese;
@@ -71,7 +60,8 @@ std::shared_ptr<_stMailInfo> MailFromHeader(const _stMailHeader& header) {
         return mail;
     }
     const std::string format = GameTxt(ContentTextId(mail->ucType));
-    mail->szContext = IsInteger(mail->szTitle) && Contains(format, "{0}") ? Format(format, mail->szTitle) : format;
+    mail->szContext =
+        ParseNumber<int32_t>(mail->szTitle) && Contains(format, "{0}") ? Format(format, mail->szTitle) : format;
     mail->szTitle = GameTxt(TitleTextId(mail->ucType));
     if (!mail->szContext.empty()) AppendFooter(*mail);
     return mail;
@@ -96,7 +86,7 @@ void GameKernel::OnMsgCallback_Mail(const MSG_INFO_MAIL& msg) {
             Log::Info("收到新邮件!");
             Audio()->Play(AudioUI, "ui_newmail2");
         } else {
-            Log::Info(Format("收到邮件列表!{0}", GetMailAmount()));
+            Log::Info("收到邮件列表!{0}", GetMailAmount());
         }
         if (!LocalPlayer()) return;
     } else if (msg.ucAction == MSG_INFO_MAIL::kContent) {

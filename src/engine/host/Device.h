@@ -37,8 +37,6 @@ int32_t TargetFrameRate();
 void SetTargetFrameRate(int32_t framesPerSecond);
 void KeepScreenAwake(bool awake);
 
-// The user's XDG data folder for a program of this name.
-std::filesystem::path DefaultDataFolder(const std::string& program);
 // Where this run keeps its files; empty until it is set. Setting creates the folder, for its owner only.
 const std::filesystem::path& DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);

@@ -8,12 +8,14 @@
 #include "core/base/Singleton.h"
 #include "net/session/KXServerInfo.h"
 #include "net/wire/ActionFlag.h"
+#include "net/wire/Protocol.h"
 
 namespace tarnvale {
 
 class Player;
 struct HttpRequest;
 struct HttpResponse;
+struct MSG_INFO;
 struct _stGuildCreateInfo;
 struct _stNameInfo;
 struct sEvent_NetMessageData;
@@ -60,13 +62,20 @@ public:
     void Request_NewRole(const std::string& name, uint8_t ucFace);
 
     // Requests. One made while the connection is down is dropped and starts the reconnect.
-    void Request_Action(uint32_t uAction, uint32_t uData1 = 0, uint32_t uData2 = 0, uint32_t uData3 = 0, uint32_t uData4 = 0, uint32_t uData5 = 0, uint32_t idRole = 0, const std::string& text = {}, uint32_t uTextFixLen = 0);
-    void Request_Action(uint32_t uAction, const std::vector<uint32_t>& listData, uint32_t uData2 = 0, uint32_t uData3 = 0, uint32_t uData4 = 0, uint32_t uData5 = 0, uint32_t idRole = 0);
-    void Request_Action(uint32_t uAction, const _stNameInfo& info, uint32_t uData1 = 0, uint32_t uData2 = 0, uint32_t uData3 = 0, uint32_t uData4 = 0, uint32_t uData5 = 0, uint32_t idRole = 0);
+    void Request_Action(uint32_t uAction, uint32_t uData1 = 0, uint32_t uData2 = 0, uint32_t uData3 = 0,
+                        uint32_t uData4 = 0, uint32_t uData5 = 0, uint32_t idRole = 0, const std::string& text = {},
+                        uint32_t uTextFixLen = 0);
+    void Request_Action(uint32_t uAction, const std::vector<uint32_t>& listData, uint32_t uData2 = 0,
+                        uint32_t uData3 = 0, uint32_t uData4 = 0, uint32_t uData5 = 0, uint32_t idRole = 0);
+    void Request_Action(uint32_t uAction, const _stNameInfo& info, uint32_t uData1 = 0, uint32_t uData2 = 0,
+                        uint32_t uData3 = 0, uint32_t uData4 = 0, uint32_t uData5 = 0, uint32_t idRole = 0);
     void Request_Action_CreateGuild(const _stGuildCreateInfo& info);
-    void Request_CopymapAction(Player* player, bool bHPInfo, uint32_t uAction, uint32_t uData1 = 0, uint32_t uData2 = 0, uint32_t uData3 = 0, uint32_t uData4 = 0, uint32_t uData5 = 0, uint32_t xFuncBlock = kNoBlock, uint32_t yFuncBlock = kNoBlock);
+    void Request_CopymapAction(Player* player, bool bHPInfo, uint32_t uAction, uint32_t uData1 = 0, uint32_t uData2 = 0,
+                               uint32_t uData3 = 0, uint32_t uData4 = 0, uint32_t uData5 = 0,
+                               uint32_t xFuncBlock = kNoBlock, uint32_t yFuncBlock = kNoBlock);
     void Request_Mail_Action(int32_t action, uint32_t idMail);
-    void Request_Chat(uint32_t idTalker, uint32_t uFace, uint32_t uChannel, const std::string& text, const std::string& szTalker, uint32_t idTarget = 0);
+    void Request_Chat(uint32_t idTalker, uint32_t uFace, uint32_t uChannel, const std::string& text,
+                      const std::string& szTalker, uint32_t idTarget = 0);
     void Request_Feel(uint32_t uT, uint32_t uPower);
 
     // The web service
@@ -74,7 +83,8 @@ public:
     void SetUrlRoot(const std::string& url);
     // The China root on that channel, else the region's; empty while that is unknown.
     std::string GetUrlRoot();
-    void RequestPay(const std::string& productid, const std::string& iaptoken, const std::string& orderid, const std::string& storeId, bool bRetry = false);
+    void RequestPay(const std::string& productid, const std::string& iaptoken, const std::string& orderid,
+                    const std::string& storeId, bool bRetry = false);
     void OnRequestPayFinish(const HttpRequest& request, const HttpResponse& response);
     // Whether the exchange succeeded; a failure is logged and passed to OnNetworkError.
     bool OnRequestFinish(const HttpRequest& request, const HttpResponse& response, eNetworkError error);
@@ -86,10 +96,11 @@ public:
     // The scramble that signs the account login, over bytes.
     static std::string ASCIIOR_ENC(const std::string& data);
 
-protected:
-    void Start() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
 private:
+    static void Send(const MSG_INFO& message);
     void _callback_OnConnectSuccess();
     void _callback_OnConnectFailed();
     void _callback_OnConnectTimeOut();
@@ -97,6 +108,7 @@ private:
     void _callback_ConnectResponse();
     void _callback_Msg_Rolelist(const sEvent_NetMessageData& event);
 
+    std::vector<std::pair<eProtocalCommand, uint32_t>> _observers;
     uint32_t _uRequestContinueTimes = 0;
     std::string _strRootUrl;
     uint32_t _uPayFailedTimes = 0;
@@ -108,6 +120,8 @@ private:
     uint32_t _idLastRole = 0;
 };
 
-inline Network* Net() { return Network::Instance(); }
+inline Network* Net() {
+    return Network::Instance();
+}
 
 }  // namespace tarnvale

@@ -112,7 +112,7 @@ void ApplyAccept(Reply& r) {
     if (!r.msg.stRoleBase) return;
     if (IsAboutMe(r)) return JoinMyself(r);
     r.kernel.DeleteGuildApply(Subject(r).idRole);
-    Log::Info(Format("有玩家加入公会了{0}", Subject(r).idRole));
+    Log::Info("有玩家加入公会了{0}", Subject(r).idRole);
     r.kernel.AddGuildLog(eGOPJoin, 0, Subject(r).szName);
     if (_stGuildInfo* guild = r.kernel.GetGuildInfo()) {
         guild->listGuildMember.push_back(r.msg.stRoleBase);
@@ -166,7 +166,7 @@ void SetJoinSetting(Reply& r) {
     guild->ucApplyType = r.msg.idRole;
     guild->uApplyLevelLimit = r.msg.uData1;
     guild->ucIcon = r.msg.uData2;
-    Log::Info(Format("公会加入门槛与图标变化:{0}", r.msg.uData1));
+    Log::Info("公会加入门槛与图标变化:{0}", r.msg.uData1);
 }
 
 void GuildInfo(Reply& r) {

@@ -40,7 +40,7 @@ void LevelVipUpgrade(Reply& r) {
 
 void ActiveConditionIAPPack(Reply& r) {
     r.player.ActiveConditionPack(r.msg.idRole, r.msg.uData1, r.msg.uData2, r.msg.uData3);
-    Log::Error(Format("激活条件礼包{0}", r.msg.uData1));
+    Log::Error("激活条件礼包{0}", r.msg.uData1);
 }
 
 void IAPWant(Reply& r) {

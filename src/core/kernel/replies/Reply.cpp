@@ -32,7 +32,7 @@ void BookItems(Reply& r) {
     for (const auto& record : r.msg.arrItemList) {
         const ItemData* row = Tables()->GetItemConfig()->GetItemData(record->idData);
         if (!row) {
-            Log::Error(Format("action {0} gives the unknown item {1}", r.msg.usAction, record->idData));
+            Log::Error("action {0} gives the unknown item {1}", r.msg.usAction, record->idData);
             r.Backpack().AddItemEx(record);
             continue;
         }
@@ -59,7 +59,7 @@ void Reply::CountTrialMission(_eTrialMissionType type) const {
 }
 
 bool Reply::InRange(uint64_t word, size_t size) const {
-    if (word >= size) Log::Error(Format("action {0} names entry {1} of {2}", msg.usAction, word, size));
+    if (word >= size) Log::Error("action {0} names entry {1} of {2}", msg.usAction, word, size);
     return word < size;
 }
 
