@@ -17,10 +17,10 @@ class Camera;
 class FxManager;
 class GameBattle;
 class GameMap;
-class Material;
 class Node;
 class Player;
 class RainEffect;
+struct Material;
 struct _stCopymapInfo;
 struct _stPlayerData;
 
@@ -101,19 +101,18 @@ public:
     void OnStart() override;
     void OnFixedUpdate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override {}
 
 private:
-    static constexpr size_t kCameras = 4;
-
-    void BindStage();
+    void BuildStage();
     void InitializeIAPMGR();
     void ApplyTimeScale();
     void StepMapLoading();
     void DestroyGameMap();
 
     std::array<Handle<Node>, eGSTMax> _arrGameScene;
-    std::array<Handle<Camera>, kCameras> _arrGameCamera;
+    Handle<Camera> _gameCamera;
     Handle<Node> _adventurePlayerControl;
     std::shared_ptr<Material> _deadMaterial;
     Handle<RainEffect> _rainSystem;

@@ -34,6 +34,7 @@ struct Settings {
     // Where the developer button connects.
     std::string localHost = "127.0.0.1";
     uint32_t localPort = 5000;
+    std::string localPassword = "guest";
 
     // Pages that the client opens in the browser.
     std::string termsUrl;

@@ -41,6 +41,7 @@ void AddSettings(CLI::App& app, Settings& settings, std::string& size) {
              {{"--china-service", "Root of the web service on the China channel", &settings.chinaService},
               {"--local-host", "Game server of the developer button", &settings.localHost},
               {"--local-port", "Its port", &settings.localPort},
+              {"--local-password", "Password of its test account", &settings.localPassword},
               {"--terms-url", "Terms of service", &settings.termsUrl},
               {"--privacy-url", "Privacy policy", &settings.privacyUrl},
               {"--more-games-url", "More games", &settings.moreGamesUrl},

@@ -51,6 +51,20 @@ enum eFriendFlag : int32_t {
     eFriendFlagGift = 2,
 };
 
+enum eChatChannel : int32_t {
+    eCCSystem = 0,
+    eCCServer = 1,
+    eCCWorld = 2,
+    eCCWorldLan = 3,
+    eCCGuild = 4,
+    eCCPrivate = 5,
+};
+
+enum eGuildRankType : int32_t {
+    eGRTPowerRank = 0,
+    eGRTGuildBossRank = 1,
+};
+
 enum eGuildJob : int32_t {
     eGuildJobNone = 0,
     eGuildJobAdmin = 1,
