@@ -62,6 +62,10 @@ Player* LocalPlayer() {
 void GameApplication::OnCreate() {
     SceneSingleton::OnCreate();
     BuildStage();
+    Tables()->onLoadingFinish = [] {
+        App()->EffectSoundMusicCfg();
+        App()->OnLoadingGameDataFinish();
+    };
     GetNode()->AddComponent<OutLog>()->upload = [] { Net()->RequestSendLog(); };
     Invoke("InitializeIAPMGR", kStorePollSeconds, [this] { InitializeIAPMGR(); });
 }
@@ -106,7 +110,7 @@ void GameApplication::OnFixedUpdate() {
         player->FixedUpdate();
         if (Time::FrameCount() % kFramesPerTimeEvent == 1) player->UpdateTimeEvent();
     }
-    if (map && map->loadingFinish) map->Process(dt);
+    if (map && map->_loadingFinish) map->Process(dt);
     if (player) player->Process(dt);
     ApplyTimeScale();
     _gamebattle->Process(dt);
@@ -120,13 +124,13 @@ void GameApplication::ApplyTimeScale() {
 }
 
 void GameApplication::OnUpdate() {
-    if (Input::KeyDown(Key::Escape)) Screens().Channel().ShowQuitDialog();
-    if (DataManager::Existing() && _adventureMap && !_adventureMap->loadingFinish) StepMapLoading();
+    if (Input::WentDown(Key::Escape) && !Input::IsTyping()) Screens().Channel().ShowQuitDialog();
+    if (_adventureMap && !_adventureMap->_loadingFinish) StepMapLoading();
 }
 
 void GameApplication::StepMapLoading() {
     _adventureMap->UpdateLoading();
-    if (!_adventureMap->loadingFinish) return;
+    if (!_adventureMap->_loadingFinish) return;
     if (_player) _player->EnterGamemap();
     Screens().Manager().ShowMaskFadeOut();
     Screens().Manager().HideWnd(eUILoadingType);
@@ -183,7 +187,7 @@ void GameApplication::DestoryPlayer() {
 }
 
 bool GameApplication::IsLoadingFinish() const {
-    return Tables()->IsLoadingFinish() && (!_adventureMap || _adventureMap->loadingFinish);
+    return Tables()->IsLoadingFinish() && (!_adventureMap || _adventureMap->_loadingFinish);
 }
 
 float GameApplication::GetLoadingPercent() const {

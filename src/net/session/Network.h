@@ -100,7 +100,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static void Send(const MSG_INFO& message);
+    static void Send(MSG_INFO& message);
     void _callback_OnConnectSuccess();
     void _callback_OnConnectFailed();
     void _callback_OnConnectTimeOut();

@@ -41,13 +41,13 @@ void ListExplorersHealth(const Player& player, MSG_INFO_COPYMAP_ACTION& message)
 
 }  // namespace
 
-void Network::Send(const MSG_INFO& message) {
+void Network::Send(MSG_INFO& message) {
     SocketManager::Instance()->SendMsg(message.Command(), message.Buff());
 }
 
 void Network::Request_Action(uint32_t uAction, uint32_t uData1, uint32_t uData2, uint32_t uData3, uint32_t uData4,
                              uint32_t uData5, uint32_t idRole, const std::string& text, uint32_t uTextFixLen) {
-    const auto header = Header<MSG_INFO_ACTION>(uAction, idRole, {uData1, uData2, uData3, uData4, uData5});
+    auto header = Header<MSG_INFO_ACTION>(uAction, idRole, {uData1, uData2, uData3, uData4, uData5});
     SendAction(uTextFixLen != 0 ? header.Buff2(text, uTextFixLen) : header.Buff());
 }
 

@@ -76,7 +76,7 @@ void RestartExpedition(Reply& r) {
     ++r.data.ucExpeditionTodayResetTimes;
     r.data.arrActivityPassStep[eActivityTypeExpedition] = 0;
     r.data.ucTodayExpeditionRewardGotStep = 0;
-    const uint32_t fullHealth = FloatToUInt(Tables()->GetGameConfig()->fHPMillionPercent);
+    const uint32_t fullHealth = FloatToUInt(Tables()->GetGameConfig()->_fHPMillionPercent);
     r.data.arrExpeditionLastHpMPrecent.fill(fullHealth);
     for (const auto& hero : r.player._listMolin) hero->GetInfo()->uExpiditionHPMillionPercent = fullHealth;
 }
@@ -175,7 +175,7 @@ void PeakTarget(Reply& r) {
     r.data.ucPeakPvpTickets = r.msg.uData3;
     r.kernel._uPeakPVPTimeKey = r.msg.uData4;
     if (!r.msg.stRoleInfo || r.msg.stRoleInfo->idRole == 0) {
-        return Screens().Manager().ShowDialogTip(Tables()->GetCodeGameText(eGTDPeakPVPTargetRequestEmpty));
+        return Screens().Manager().ShowDialogTip(Tables()->GetCodeGameText(eGTDPeakPVPTargetRequestEmpty).value_or(""));
     }
     r.kernel.AddPlayerInfoPool(r.msg.stRoleInfo);
     Screens().Pvp().OnReachPeakPVPTargetInfo(r.msg.stRoleInfo);

@@ -12,7 +12,7 @@ constexpr uint32_t kOperatorSummon = 1000000;
 
 // The money that a summon pays out for the heroes it dismisses at once.
 uint32_t SummonMaterial() {
-    const auto& materials = Tables()->GetMolinConfig()->listMolinDecomposeMaterial;
+    const auto& materials = Tables()->GetMolinConfig()->_listMolinDecomposeMaterial;
     return materials.empty() ? eMoneyUnknow : materials.front().uKey1.GetVal();
 }
 
@@ -64,7 +64,7 @@ void MolinUpgrade(Reply& r) {
     std::array<uint32_t, 3> oldSkills{};
     std::array<bool, 3> oldUnlocked{};
     if (const Molin* hero = r.player.GetMolin(r.msg.idRole)) {
-        oldAttr = hero->_attr;
+        oldAttr = *hero->_attr;
         oldSkills = {hero->GetKOSkillId(), hero->GetActiveSkillId(0, 1), hero->GetPassiveSkillId(0)};
         oldUnlocked = {hero->isSkillUnlcok(eSkillTypeKO), hero->isSkillUnlcok(eSkillTypeActive),
                        hero->isSkillUnlcok(eSkillTypePassive)};

@@ -73,7 +73,7 @@ ItemList BookShopGoods(Reply& r, const ShopData* row) {
             r.Backpack().AddItemEx(record);
         }
     } else if (row) {
-        const uint32_t amount = r.msg.uData3 * row->uItemCnt;
+        const uint32_t amount = r.msg.uData3 * row->_uItemCnt;
         goods.push_back(Item::ForDisplay(idGood, amount));
         r.player.AddMoney(idGood, static_cast<int32_t>(amount));
     }
@@ -86,7 +86,7 @@ void ShopBuy(Reply& r) {
     r.SetMoney(r.msg.uData4, r.msg.uData5);
     const ItemList goods = BookShopGoods(r, row);
     r.player.OnShopBuy(r.msg.idRole, r.msg.uData3);
-    if (!row || row->eType != eShopTypeAdventure) OpenRewardDialog(goods, GameTxt(eGTDGetShopItem));
+    if (!row || row->_eType != eShopTypeAdventure) OpenRewardDialog(goods, GameTxt(eGTDGetShopItem));
 }
 
 void ShopReflash(Reply& r) {
@@ -125,7 +125,7 @@ void OnekeyExchange(Reply& r) {
     const ItemData* gained = ItemRow(r.msg.uData2);
     const uint32_t idStone = Tables()->GetMarketConfig()->idDIYSoulStone;
     const ItemData* stone = ItemRow(idStone);
-    if (gained && gained->uType == eItemTypeHeroStone && stone) r.Backpack().TakeItem(idStone, stone->effectData0);
+    if (gained && gained->_uType == eItemTypeHeroStone && stone) r.Backpack().TakeItem(idStone, stone->_effectData0);
 }
 
 void ShowUnpacked(Reply& r) {
@@ -135,8 +135,8 @@ void ShowUnpacked(Reply& r) {
 
 void ItemUnpack(Reply& r) {
     const ItemData* pack = ItemRow(r.msg.uData2);
-    if (pack && pack->uType == eItemTypePack && pack->subType == kFaceFramePack)
-        r.player.UnlockFaceFrame(pack->effectData0);
+    if (pack && pack->_uType == eItemTypePack && pack->_subType == kFaceFramePack)
+        r.player.UnlockFaceFrame(pack->_effectData0);
     r.Backpack().TakeItem(r.msg.uData2, r.msg.uData3);
 }
 

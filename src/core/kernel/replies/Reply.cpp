@@ -17,10 +17,10 @@ void BookMoney(Reply& r) {
 
 // The list holds copies, so that summing a stack for display leaves the backpack's records alone.
 void ListReward(ItemList& rewards, const _stItemInfo& record, const ItemData& row) {
-    if (row.uType == eItemTypeHeroStone) return;
+    if (row._uType == eItemTypeHeroStone) return;
     const auto same =
         std::ranges::find_if(rewards, [&](const auto& item) { return item->GetInfo()->idData == record.idData; });
-    if (row.uOverlayCnt >= 2 && same != rewards.end()) {
+    if (row._uOverlayCnt >= 2 && same != rewards.end()) {
         (*same)->GetInfo()->usOverlay += record.usOverlay;
     } else {
         rewards.push_back(Item::FromRecord(record.Clone()));
