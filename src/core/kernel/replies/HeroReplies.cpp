@@ -13,7 +13,7 @@ constexpr uint32_t kOperatorSummon = 1000000;
 // The money that a summon pays out for the heroes it dismisses at once.
 uint32_t SummonMaterial() {
     const auto& materials = Tables()->GetMolinConfig()->_listMolinDecomposeMaterial;
-    return materials.empty() ? eMoneyUnknow : materials.front().uKey1.GetVal();
+    return materials.empty() ? 0 : materials.front().uKey1.GetVal();
 }
 
 void UpdateSummonMoney(Reply& r) {
