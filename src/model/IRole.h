@@ -8,7 +8,6 @@
 
 #include "battle/IGameUnit.h"
 #include "core/base/GameEnums.h"
-#include "core/base/ValueHolders.h"
 #include "data/RoleAttr.h"
 #include "engine/base/Math.h"
 #include "model/SkillCardInfo.h"
@@ -212,7 +211,7 @@ public:
     // --- Summons (IRoleSummons.cpp).
     /// `listStatusAdd` holds status ids for the summons; a leading 1, 2 or 3 chooses where they appear instead.
     virtual void SummonFrom(IMolin* m, uint32_t idSummon, uint32_t uAmount, uint32_t idFixAttr, uint32_t uLifeTime,
-                            IMolin* mCopyFrom, const std::vector<KXUInt>& listStatusAdd);
+                            IMolin* mCopyFrom, const std::vector<uint32_t>& listStatusAdd);
     UnitList GetSummonList(const IMolin* m) const;
     void AddBattleFieldCenterPosition(const Vec3& pos) { _listBattleFieldCenterPosition.push_back(pos); }
     void AddBattleFieldBacksidePosition(const Vec3& pos) { _listBattleFieldBacksidePosition.push_back(pos); }

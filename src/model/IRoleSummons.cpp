@@ -49,8 +49,8 @@ Vec3 RandomSpot(const std::vector<Vec3>& spots) {
 }  // namespace
 
 void IRole::SummonFrom(IMolin* m, uint32_t idSummon, uint32_t uAmount, uint32_t idFixAttr, uint32_t uLifeTime,
-                       IMolin* mCopyFrom, const std::vector<KXUInt>& listStatusAdd) {
-    const uint32_t mode = listStatusAdd.empty() ? 0 : listStatusAdd.front().GetVal();
+                       IMolin* mCopyFrom, const std::vector<uint32_t>& listStatusAdd) {
+    const uint32_t mode = listStatusAdd.empty() ? 0 : listStatusAdd.front();
     std::vector<Vec3> spots;
     for (uint32_t i = 0; i < uAmount; ++i) {
         if (spots.empty()) spots = SpotsAround(*m, uAmount);
