@@ -141,6 +141,7 @@ void SocketManager::SendMsg(eProtocalCommand _protocalType, const ByteStreamBuff
 }
 
 void SocketManager::SendMsgBase(eProtocalCommand _protocalType, const Bytes& _data) {
+    if (divertSends) return divertSends(_protocalType, _data);
     if (!_connection || !_connection->Alive()) return _ReConnect();
     _connection->Send(DataToBytes(_protocalType, _data));
 }

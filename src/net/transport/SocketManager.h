@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
 
     void SetConnectTimeout(std::chrono::milliseconds timeout) { _connectTimeout = timeout; }
     Traffic GetTraffic() const;
+
+    // While set, outgoing messages go here and not to the socket: the game can then be observed without a server.
+    std::function<void(eProtocalCommand, const Bytes&)> divertSends;
 
 private:
     class Connection;
