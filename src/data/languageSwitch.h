@@ -13,10 +13,12 @@ namespace tarnvale {
 
 class Text;
 
-/// Remembers a label's authored text and colour, so that the text can serve as its format again and again.
+/// Lets the text that a label's layout wrote serve as its format, again and again.
 class languageSwitch : public Component {
 public:
-    /// The label's component, added on first use. Ask before writing to the label in any other way.
+    explicit languageSwitch(bool switchesOnCreate = true) : _switchesOnCreate(switchesOnCreate) {}
+
+    /// The label's component, added on first use; what the label shows stays as it is.
     static languageSwitch* Of(Text* label);
 
     void OnCreate() override;
@@ -26,7 +28,7 @@ public:
     /// The game text that matches the authored text, else the authored text.
     const std::string& GetORGTxt();
     /// The authored colour, opaque.
-    Color GetORGColor() const { return _orgTextColor; }
+    Color GetORGColor() const;
 
     /// Shows the authored text with its numbered placeholders filled. An empty label shows a single value as it is.
     template <class... Args>
@@ -39,11 +41,9 @@ public:
 
 private:
     void Fill(std::span<const FormatArg> values);
-    bool Capture();
     Text* Label() const;
 
-    Color _orgTextColor;
-    std::optional<std::string> _strDefault;
+    bool _switchesOnCreate;
     std::optional<std::string> _txtOrg;
 };
 

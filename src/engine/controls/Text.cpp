@@ -19,6 +19,7 @@ Vec2 Measure(std::string_view text, TextStyle style, float width) {
 void Text::Configure(const Element& element) {
     Graphic::Configure(element);
     _text = _authored = ReplaceAll(element.String("text"), "\\n", "\n");
+    _authoredColor = GetColor();
     _style.typeface = static_cast<Typeface>(element.Choice("font", {"body", "bold", "heading"}));
     _style.size = element.Float("font-size", _style.size);
     _style.align = static_cast<TextAlign>(element.Choice("align", {"left", "center", "right"}, 1));

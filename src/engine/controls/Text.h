@@ -20,6 +20,7 @@ public:
     void SetText(std::string_view text);
     /// What the layout file wrote.
     const std::string& AuthoredText() const { return _authored; }
+    const Color& AuthoredColor() const { return _authoredColor; }
     /// What a reader sees: no tags, and literal insertions as they were written.
     std::string PlainText() const;
 
@@ -42,6 +43,7 @@ private:
 
     std::string _text;
     std::string _authored;
+    Color _authoredColor = Color::White();
     TextStyle _style;
     float _outline = 0;
     Color _outlineColor = Color::Black();
