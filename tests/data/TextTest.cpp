@@ -2,6 +2,7 @@
 #include "data/RoleAttr.h"
 #include "data/languageSwitch.h"
 #include "engine/assets/Template.h"
+#include "engine/controls/Canvas.h"
 #include "engine/controls/Text.h"
 #include "engine/scene/Scene.h"
 
@@ -54,6 +55,7 @@ TEST_F(Texts, NamesAvoidBadWordsAndTheDrawEnds) {
 }
 
 TEST_F(Texts, ALabelKeepsItsFormatAndColour) {
+    RegisterControls();
     Scene scene;
     Node* node = Instantiate(ParseTemplate(
         R"(<node><text name="A" text="Level {0}/{1}" color="#FF000080" active="false"/><text name="B"/></node>)",
