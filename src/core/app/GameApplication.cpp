@@ -66,6 +66,11 @@ void GameApplication::OnCreate() {
         App()->EffectSoundMusicCfg();
         App()->OnLoadingGameDataFinish();
     };
+    // No window is bound before the package is open, so the desktop has to say it.
+    Tables()->onPackageFailure = [](const std::string& message) {
+        Device::ShowErrorBox("Tarnvale", message);
+        Device::RequestQuit();
+    };
     GetNode()->AddComponent<OutLog>()->upload = [] { Net()->RequestSendLog(); };
     Invoke("InitializeIAPMGR", kStorePollSeconds, [this] { InitializeIAPMGR(); });
 }

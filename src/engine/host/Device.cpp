@@ -87,6 +87,10 @@ void SetClipboard(const std::string& text) {
     if (HasDisplay()) SDL_SetClipboardText(text.c_str());
 }
 
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 bool OpenUrl(const std::string& url) {
     // Addresses may come from the web service, which must not be able to open files or start other handlers.
     if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("mailto:")) {

@@ -23,6 +23,9 @@ bool OpenUrl(const std::string& url);
 // Receives the addresses in place of the browser; an empty function returns to it.
 void SetUrlOpener(std::function<void(const std::string&)> opener);
 
+// A message box of the desktop, for when the program's own interface cannot run. Returns once it is closed.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 // Asks the frame loop to end.
 void RequestQuit(bool quit = true);
 bool IsQuitRequested();
