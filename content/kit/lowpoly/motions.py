@@ -10,11 +10,11 @@ KEYS_PER_SECOND = 20
 NEUTRAL = {"size": (1, 1, 1)}
 
 STANCES = {
-    "swing": dict(ArmR=(-35, 10, 14), HandR=(-10, 0, 0), ArmL=(-25, 0, -16)),
-    "dual": dict(ArmR=(-30, 15, 22), ArmL=(-30, -15, -22), HandR=(15, 0, 0), HandL=(15, 0, 0), Body=(8, 0, 0)),
-    "thrust": dict(ArmR=(-30, 10, 16), HandR=(-40, 0, 0), ArmL=(-25, 0, -16)),
-    "staff": dict(ArmR=(-50, 25, 14), HandR=(-34, 0, 0), ArmL=(-15, 0, -18)),
-    "bow": dict(ArmL=(-50, -15, -12), HandL=(-20, 0, 0), ArmR=(-15, 0, 16)),
+    "swing": dict(ArmR=(-35, 38, 10), HandR=(-22, 0, 0), ArmL=(-25, 0, -16)),
+    "dual": dict(ArmR=(-35, 32, 12), ArmL=(-35, -32, -12), Body=(8, 0, 0)),
+    "thrust": dict(ArmR=(-35, 40, 4), HandR=(-40, 0, 0), ArmL=(-25, 0, -16)),
+    "staff": dict(ArmR=(-55, 45, 0), HandR=(-26, 0, 0), ArmL=(-15, 0, -18)),
+    "bow": dict(ArmL=(-50, -35, -6), HandL=(-20, 0, 0), ArmR=(-15, 0, 16)),
     "claw": dict(ArmR=(-25, 0, 20), ArmL=(-25, 0, -20), Body=(10, 0, 0), Head=(-8, 0, 0)),
     "beast": {},
 }
