@@ -8,7 +8,8 @@ from kit.lowpoly.shapes import cone, cylinder, plate
 INPUTS = ["kit/lowpoly/*.py"]
 
 HEALING, GOLDEN, ARCANE = Element("#c4ffb0", "#2fd05a"), ELEMENTS["holy"], Element("#b8f0ff", "#3fa8ff")
-STATUS_SECONDS = 8  # At most; a status that ends sooner takes its effect with it.
+STATUS_SECONDS = 2.5  # A status shows when it is given; nothing takes its effect away when it ends.
+HEAD_TO_CHEST = (0, -0.6, 0)
 
 
 def cooling(tone):
@@ -62,8 +63,8 @@ def signature(name, tone):
         "frost": [particles("shard", ["#ffffff", tone.bright, tone.bright, tone.deep + "00"], (0.3, 0.8, 0.8, 0.7), 0.8,
                             count=7, ring=0.6, velocity=(0, 9, 0), burst=(5, 0, 5), drag=11, stretch=2.6, vary=0.3,
                             facing="upright"), smoke("#e8f8ff", 5, 1.3)],
-        "storm": [particles("lightning", ["#ffffff", tone.bright, tone.deep + "00"], 1.8, 0.2, count=2, emit_for=0.35,
-                            facing="upright", stretch=4, at=(0, 3.6, 0), area=(0.25, 0, 0.25), on_top=True)],
+        "storm": [particles("lightning", ["#ffffff", tone.bright, tone.deep + "00"], 1.3, 0.2, count=2, emit_for=0.35,
+                            facing="upright", stretch=6, at=(0, 3.9, 0), area=(0.25, 0, 0.25), on_top=True)],
         "earth": [smoke("#c9a878", 7, 1.8), particles("rock", ["#8a6a4a"] * 4 + ["#8a6a4a00"], 0.45, 0.7, count=9,
                                                      burst=(2.6, 0, 2.6), velocity=(0, 8, 0), gravity=24, spin=300, vary=0.4)],
         "holy": [beam(tone, 2, 0.6), rising(tone, "spark", 9, 0.6, emit_for=0.25)],
@@ -100,7 +101,7 @@ def element_effects(name, tone):
 
 
 def drifting(picture, tone, speed, size=0.4, count=4):
-    return particles(picture, fading(tone), size, 1.1, count=count, loop=True, ring=0.65, velocity=(0, speed, 0),
+    return particles(picture, fading(tone), size, 1.1, count=count, loop=True, ring=0.8, velocity=(0, speed, 0),
                      at=(0, -speed * 0.45, 0), vary=0.25)
 
 
@@ -110,17 +111,17 @@ def status_effects():
         "poison": [drifting("ring", "#a6e83a", 1.2, 0.32, 6)],
         "bleed": [drifting("glyph/drop", "#e0203c", -1.2)],
         "frost": [drifting("glyph/snowflake-2", "#d5f5ff", -0.7, 0.45), particles("glow", ["#5fc0ff70"], 2.6, 1, loop=True)],
-        "stun": [particles("glyph/round-star", ["#ffe14d"], 0.42, 1, count=3, loop=True, ring=0.6, orbit=360,
-                           at=(0, -0.1, 0))],
-        "silence": [particles("glyph/silence", ["#d9a8ff"], (0.7, 0.8, 0.7), 1, loop=True, at=(0, 0.7, 0))],
-        "shield": [particles("bubble", ["#9fe0ffa0", "#ffe98ac0", "#9fe0ffa0"], (2.9, 3, 2.9), 1.6, loop=True, glow=0.4,
+        "stun": [particles("glyph/round-star", ["#ffe14d"], 0.42, 1, count=3, loop=True, ring=0.6, orbit=300,
+                           at=(0, 1.2, 0), on_top=True)],
+        "silence": [particles("glyph/silence", ["#d9a8ff"], (0.7, 0.8, 0.7), 1, loop=True, at=(0, 0.4, 0), on_top=True)],
+        "shield": [particles("bubble", ["#9fe0ffa0", "#ffe98ac0", "#9fe0ffa0"], (2.6, 2.7, 2.6), 1.6, loop=True, glow=0.4,
                              on_top=True)],
         "heal": [drifting("plus", "#7dff8a", 1.3)],
         "buff": [drifting("chevron", "#ffd24d", 1.5, 0.45, 3)],
         "debuff": [particles("chevron", fading("#c06aff"), 0.45, 1.1, count=3, loop=True, ring=0.65, angle=180,
                              velocity=(0, -1.4, 0), at=(0, 0.7, 0))],
         "curse": [drifting("glyph/death-skull", "#b57bff", 1, 0.45, 3)],
-        "stone": [particles("rock", ["#8f949e"], 0.7, 2, count=8, loop=True, ring=0.6, at=(0, -0.7, 0), orbit=22.5)],
+        "stone": [particles("rock", ["#8f949e"], 0.7, STATUS_SECONDS, count=8, ring=0.6, at=(0, -0.7, 0), vary=0.3)],
     }
 
 
@@ -159,7 +160,8 @@ def bake(out):
     effects = named_effects()
     for name, tone in ELEMENTS.items():
         effects |= {f"{kind}_{name}": template for kind, template in element_effects(name, tone).items()}
-    effects |= {f"status_{name}": effect(STATUS_SECONDS, *parts) for name, parts in status_effects().items()}
+    effects |= {f"status_{name}": effect(STATUS_SECONDS, node("chest", *parts, position=HEAD_TO_CHEST))
+                for name, parts in status_effects().items()}
     for name, template in effects.items():
         out.asset(f"fx/{name}.xml", template)
     out.asset("models/arrow.glb", glb(arrow()))

@@ -12,11 +12,12 @@ SCENES = {"pve001": "meadow", "pve002": "autumn", "pve003": "desert", "pve004": 
           "pve006": "ruins", "pve007": "coast", "pve008": "moonwood", "pve009": "cavern", "pve010": "volcano",
           "pvp": "arena", "tower": "tower", "pvebattle01": "cavern", "pvebattle02": "crypt"}
 # Backdrop number: the landscape, and where that window stands its model.
-BACKDROPS = {0: ("ruins", (-0.85, -1, 4)), 2: ("moonwood", (-1.5, -1.25, 7)), 4: ("volcano", (0, -1, 6)),
-             7: ("meadow", (-0.93, -1, 4.5)), 8: ("tower", (0, -1.25, 5.5))}
+BACKDROPS = {0: ("meadow", (-0.85, -1, 4)), 2: ("moonwood", (-1.5, -1.25, 7)), 4: ("volcano", (0, -1, 6)),
+             7: ("cavern", (-0.8, -1, 4)), 8: ("tower", (0, -1.25, 5.5))}
+BOSS_BACKDROP = 4
 
 # The own side's (x, z): two in front, three behind, then four for those who join later. The other side mirrors them.
-POINTS = [(-3.2, 1.9), (-2.6, -1.9), (-6.2, 3.6), (-7.4, 0), (-5.6, -3.4), (-9.4, 2.2), (-8.8, -2.2), (-4.9, 0), (-9, 4.2)]
+POINTS = [(-2.5, 2.2), (-3.5, -2), (-5.6, 4), (-7.2, 0.4), (-7.2, -3.6), (-9.6, 2.6), (-9.4, -1.6), (-5, 0.6), (-8.4, 4.8)]
 TEAM_SIZE = 5
 FACING = 108  # A little toward the camera, so that faces show.
 
@@ -64,9 +65,13 @@ def _dais(radius):
             hoop(radius, 0.07, GOLD, 16).move(y=0.25)).move(y=-0.26)
 
 
-def backdrop_template(name, place, dais):
-    land = LANDSCAPES[name]
+def backdrop_template(name, place, for_boss):
+    land, dais = LANDSCAPES[name], 1.8 if for_boss else 1
+    # A boss does not fit the layer's own view, so its backdrop brings a camera that stands further off.
+    camera = node("Camera", tag("Camera", fov=34, depth=11, main=False, layers="UI3DTOON"), position=(-4.4, 3.6, -12.4),
+                  rotation=(8, 19.5, 0))
     return node(name,
+                for_boss and camera,
                 node("Land", tag("MeshRenderer", model=f"models/backdrop_{name}"), _motes(land, 0.12, (7, 2, 4)),
                      position=(0, -0.26, 2)),
                 node("Dais", tag("MeshRenderer", model="models/dais"), scale=(dais, 1, dais)),
@@ -83,7 +88,7 @@ def bake(out):
         out.asset(f"prefabs/battlescene/{path}.xml", scene(name))
     for number, (name, place) in BACKDROPS.items():
         out.asset(f"models/backdrop_{name}.glb", glb(backdrop(name)))
-        out.asset(f"ui3d/BG ({number}).xml", backdrop_template(name, place, 1.8 if name == "volcano" else 1))
+        out.asset(f"ui3d/BG ({number}).xml", backdrop_template(name, place, for_boss=number == BOSS_BACKDROP))
     out.asset("models/dais.glb", glb(_dais(1.15)))
     plus = (box(0.9, 0.01, 0.2, "#ffffff!") + box(0.2, 0.01, 0.35, "#ffffff!").move(z=0.275).around(2))
     out.asset("models/slot_empty.glb", glb((disc(1.1, "#ffffff!", 28, hole=0.98) + plus).move(y=0.05)))

@@ -9,8 +9,9 @@ from kit.sources import Row, read_rows
 from . import god_weapons, templates
 from .bodies import CREATURES, biped
 
-INPUTS = ["tables/heroes.txt", "tables/skills.txt", "models/looks.txt", "kit/lowpoly/*.py"]
+INPUTS = ["tables/heroes.txt", "tables/skills.txt", "tables/god_weapons.txt", "models/looks.txt", "kit/lowpoly/*.py"]
 
+SCALE = 0.9  # Ten fighters must fit the field without hiding each other.
 AVATAR = Row(id="0", model="Defender09", attack="melee", element="steel", body="sturdy", weapon="sword-shield",
              colours="#2A7F8F #E9C46A #F0C7A0")
 
@@ -24,7 +25,7 @@ def build_figure(hero, look):
             figure = biped(hero.body, hero.weapon, look.parts.split(), palette)
     except (KeyError, ValueError) as error:
         raise ValueError(f"{look.where}: cannot build {hero.model}: {error}") from error
-    return figure.scaled(look.number("size"))
+    return figure.scaled(look.number("size") * SCALE)
 
 
 def bake(out):

@@ -45,7 +45,7 @@ BUILDS = {
     "broad": Build(0.56, (1.06, 0.9, 0.7), 0.9, 0.66, 0.31, 1.5),
     "huge": Build(0.62, (1.36, 1.2, 0.92), 0.92, 0.9, 0.42, 1.8),
 }
-FLAGS = ("bare-arms", "bare-chest")
+FLAGS = ("bare-arms", "bare-chest", "barefoot")
 
 
 def _skeleton(hips, neck, shoulder, hand, leg, wing, tail):
@@ -84,8 +84,9 @@ def biped(body, weapon, words, palette):
     hand = (shoulder[0], shoulder[1] - build.arm, 0)
     wing = (0.1, neck - 0.25, -depth / 2)
     chest = palette["skin"] if "bare-chest" in words else main
-    sleeve = palette["skin"] if any(flag in words for flag in FLAGS) else darker(main, 0.12)
+    sleeve = palette["skin"] if "bare-arms" in words or "bare-chest" in words else darker(main, 0.12)
     fist = main if weapon == "none" else palette["skin"]
+    foot = darker(fist, 0.1) if "barefoot" in words else "#4a3524"
 
     def on_torso(mesh):
         return mesh.scale(width, height, depth).move(y=build.legs)
@@ -98,7 +99,7 @@ def biped(body, weapon, words, palette):
     mesh += _both((arm + worn["shoulder"].scale(0.45 + limb * 2.2)).move(*shoulder), "Arm")
     mesh += _both(ball(limb * 0.72, fist, 6, 4).move(*hand), "Hand")
     leg = box(limb * 1.1, build.legs, limb * 1.1, darker(main, 0.4)).move(y=build.legs / 2 + 0.04)
-    boot = box(limb * 1.3, limb * 0.95, limb * 1.8, "#4a3524", 0.06).move(0, limb * 0.47, limb * 0.22)
+    boot = box(limb * 1.3, limb * 0.95, limb * 1.8, foot, 0.06).move(0, limb * 0.47, limb * 0.22)
     mesh += _both((leg + boot).move(width * 0.24), "Leg")
     if body == "robed":
         mesh += (cylinder(0.56, build.legs, main, top=0.3) + cylinder(0.58, 0.11, palette["trim"], top=0.54)).move(y=0.13).on("Body")
@@ -135,7 +136,8 @@ def fourlegs(palette):
 def dragon(palette):
     main, trim = palette["main"], palette["trim"]
     trunk = ball(0.62, main).scale(1, 0.92, 1.55).move(y=0.92) + tube([(0, 1, 0.45), (0, 1.45, 0.8), (0, 1.85, 0.85)], [0.45, 0.32, 0.27], main, 6)
-    trunk = trunk.paint(lambda f: palette["skin"] if f.normal[2] - f.normal[1] > 0.75 else None)
+    trunk += join(box(width, 0.2, 0.3, palette["skin"], 0.06).move(0, y, z)
+                  for width, y, z in ((0.5, 0.75, 0.76), (0.56, 0.95, 0.84), (0.5, 1.15, 0.88), (0.42, 1.35, 0.94)))
     spines = join(cone(0.13, 0.34, trim, 4).turn(x=-25).move(0, y, z) for y, z in ((1.6, 0.5), (1.42, 0.15), (1.4, -0.2), (1.27, -0.55)))
     horn = tube([(0.3, 0.3, -0.1), (0.42, 0.7, -0.45), (0.38, 0.85, -1.05)], [0.17, 0.12, 0], palette["skin"])
     head = parts.head(main, palette) + parts.eyes("#ffe14d!", palette).move(y=0.2) + parts.brows(darker(main, 0.5), palette).move(y=0.17)

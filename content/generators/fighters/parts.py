@@ -47,7 +47,7 @@ def eyes(colour, palette):
 @part("head", INK)
 def face(colour, palette):
     return head(palette["skin"], palette) + eyes(colour, palette) + \
-        box(0.16, 0.035, 0.04, darker(palette["skin"], 0.45)).move(0, -0.25, 0.475)
+        slab([(-0.1, -0.22), (-0.05, -0.28), (0.05, -0.28), (0.1, -0.22)], 0.02, darker(palette["skin"], 0.55)).move(z=0.48)
 
 
 @part("head", "glow")
@@ -313,7 +313,9 @@ def bandages(colour, palette):
 
 @part("head", "skin")
 def moss(colour, palette):
-    return box(1.06, 0.24, 1, colour, 0.1).turn(z=6).move(y=0.42)
+    rng = random.Random(1)
+    return join(ball(r, colour, 5, 3).rough(0.04, rng).scale(1, 0.6, 1).move(x, 0.44, z)
+                for r, x, z in ((0.34, -0.25, 0.1), (0.28, 0.1, -0.25), (0.2, 0.32, 0.25)))
 
 
 @part("body", WOOD)
@@ -323,7 +325,7 @@ def belt(colour, palette):
 
 @part("body", "trim")
 def tabard(colour, palette):
-    return box(0.42, 1.15, 1.05, colour).move(y=0.38)
+    return box(0.42, 1.1, 0.14, colour).move(0, 0.36, 0.46)
 
 
 @part("body", "trim")

@@ -10,11 +10,6 @@ ONCE = [("IDLESPEC", "Idle02", "Idle01"), ("BREAK", "Break", "Idle01"), ("DEATH"
         *((f"SKILL{n}", f"Skill0{n}", "IdleAttack") for n in range(1, 5))]
 
 FRIENDLY_TARGETS = ("self", "all", "pack")
-STATUS_LOOKS = {
-    "burn": "burn", "poison": "poison plague", "bleed": "bleed wound", "frost": "chill frozen", "stun": "stun charmed",
-    "silence": "silence", "curse": "curse marked", "stone": "petrified", "heal": "regrowth renewal",
-    "shield": "ward bulwark bonewall aegis invulnerable taunt",
-}
 
 
 def _animator():
@@ -41,35 +36,31 @@ def _plain_attack(hero):
                 speed=24 if hero.attack == "arrow" else 16, hitEffect=f"FX/hit_{hero.element}", hitAudio="hit")]
 
 
-def _step(slot, index, text, element):
+def _step(index, text, element, grand, **which):
     target, *words = text.split()
-    does = dict(word.partition("=")[::2] for word in words)
+    does = {word.partition("=")[0] for word in words}
     friendly = target.startswith(FRIENDLY_TARGETS)
     if "hit" in does or "fixed" in does:
-        effect, sound, shake = (f"finisher_{element}", element, 1.2) if slot == "ko" else (f"skill_{element}", element, 0)
+        effect, sound, shake = (f"finisher_{element}", element, 1.2) if grand else (f"skill_{element}", element, 0)
     elif "heal" in does or "cleanse" in does:
         effect, sound, shake = "AddHP001", "heal", 0
     else:
-        effect, sound, shake = "blessing" if friendly else f"hit_{element}", "buff", 0
-    tags = [tag("EffectOnAnimation", skill=slot, step=100 + index, audio=sound, shake=shake or None),
-            tag("EffectOnAnimation", skill=slot, step=index, onTarget=True, link="foot", effect=f"FX/{effect}")]
-    if "status" in does or "blink" in does:
-        status = does.get("status", does.get("blink")).split("+")[0].split(":")[0]
-        look = next((look for look, names in STATUS_LOOKS.items() if status in names.split()),
-                    "buff" if friendly else "debuff")
-        tags.append(tag("EffectOnAnimation", skill=slot, step=index, onTarget=True, status=True,
-                        link="headUp" if look in ("stun", "silence") else "body", effect=f"FX/status_{look}"))
-    return tags
+        effect, sound, shake = "blessing" if friendly else f"skill_{element}", "buff", 0
+    return [tag("EffectOnAnimation", **which, step=100 + index, audio=sound, shake=shake or None),
+            tag("EffectOnAnimation", **which, step=index, onTarget=True, link="foot", effect=f"FX/{effect}")]
+
+
+def step_effects(steps, element, grand, **which):
+    """The sound and sight of each step of a skill; `which` holds the attributes that name the skill."""
+    return [effect for index, text in enumerate(steps.split("/")) for effect in _step(index, text, element, grand, **which)]
 
 
 def _skill(skill, element):
     cast = {"active": "cast", "ko": "ultimate"}.get(skill.slot)
     if not cast:
         return []
-    tags = [tag("EffectOnAnimation", skill=skill.slot, link="foot", effect=f"FX/{cast}_{element}", audio=cast)]
-    for index, text in enumerate(skill.steps.split("/")):
-        tags += _step(skill.slot, index, text, element)
-    return tags
+    return [tag("EffectOnAnimation", skill=skill.slot, link="foot", effect=f"FX/{cast}_{element}", audio=cast),
+            *step_effects(skill.steps, element, grand=skill.slot == "ko", skill=skill.slot)]
 
 
 def fighter(hero, figure, skills):

@@ -96,10 +96,39 @@ def bow(palette):
     return limb + limb.scale(1, -1, 1) + cylinder(0.015, 1.5, BONE, 3).move(0, -0.75, 0.31)
 
 
-def shield(palette):
+def _heater(palette):
     face = slab([(-0.38, 0.42), (-0.38, -0.1), (0, -0.52), (0.38, -0.1), (0.38, 0.42)], 0.09, palette["trim"])
-    front = face + face.paint(lambda _: palette["main"]).scale(0.8).move(z=0.03) + gem(0.13, 0.36, GOLD).scale(1, 1, 0.6).move(z=0.07)
-    return front.move(z=0.2).turn(y=-35).turn(x=-65)
+    return face + face.paint(lambda _: palette["main"]).scale(0.8).move(z=0.03) + gem(0.13, 0.36, GOLD).scale(1, 1, 0.6).move(z=0.07)
+
+
+def shield(palette):
+    return _heater(palette).move(z=0.2).turn(y=-35).turn(x=-65)
+
+
+def _gold_wings():
+    return join(plate([(0, 0), (length * 0.6, -0.08), (length, 0), (length * 0.6, 0.08)], 0.07, GOLD).turn(z=angle)
+                for length, angle in ((0.55, 45), (0.46, 20), (0.36, -5)))
+
+
+def winged_shield(palette):
+    return _heater(palette).around(2) + _gold_wings().move(0.3, 0.1).pair()
+
+
+def sunblade(palette):
+    return _blade(1.7, 0.17, GOLD) + gem(0.075, 1.2, palette["glow"]).move(y=0.85) + \
+        _gold_wings().scale(0.8).move(0.08, 0.15).pair().turn(y=90) + ball(0.12, palette["glow"], 6, 4).move(y=0.18)
+
+
+def trident(palette):
+    tine = tube([(0, 1, 0), (0.3, 1.1, 0), (0.33, 1.5, 0)], 0.05, STEEL, 4) + cone(0.1, 0.3, palette["glow"], 4).move(0.33, 1.45)
+    return _shaft(0.5, 1.65, palette["main"]) + tine.pair() + cone(0.12, 0.4, palette["glow"], 4).move(y=1.6) + \
+        gem(0.15, 0.3, GOLD).move(y=1)
+
+
+def horn(palette):
+    path = [(-0.55, -0.6, 0), (-0.05, -0.55, 0), (0.35, -0.2, 0), (0.5, 0.3, 0), (0.5, 0.55, 0)]
+    return tube(path, [0.05, 0.13, 0.21, 0.28, 0.38], BONE, 8) + hoop(0.38, 0.12, GOLD, 8).move(0.5, 0.55) + \
+        hoop(0.22, 0.09, GOLD, 8).turn(z=-32).move(0.35, -0.2) + ball(0.09, GOLD, 6, 4).move(-0.55, -0.6)
 
 
 class Armament(NamedTuple):

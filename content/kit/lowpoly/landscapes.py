@@ -47,8 +47,8 @@ LANDSCAPES = {
     "marsh": Landscape(("#23354a", "#6f9a8c"), "#46664c", "#6b6a4e", "#34505a", [p.dead_tree, *_of(p.pine, "#24473f")],
                        [p.gravestone, p.gravestone, *_of(p.mushroom, "#7be0c3!")], _of(p.tuft, "#6f9a5c"),
                        light="#dff2e8", motes="#b8ff9a", rain=0.5),
-    "ruins": Landscape(("#3b4a8a", "#eaa98a"), "#5d8f52", "#b3a892", "#77709f", [p.column, p.tree, p.broken_column, p.pine],
-                       [p.broken_column, p.bush, p.rock], [p.tuft, p.pebble], light="#ffe2c0", paved=True),
+    "ruins": Landscape(("#3b4a8a", "#eaa98a"), "#679a58", "#bdb8b0", "#77709f", [p.column, p.tree, p.broken_column, p.pine],
+                       [p.broken_column, p.bush, p.rock], [p.tuft, p.pebble], light="#ffeeda", paved=True),
     "coast": Landscape(("#3fa0e0", "#d5f3f5"), "#e6d29a", "#cdb57e", "#4f9a9a", [p.palm], [p.rock, p.barrel, p.bush],
                        [*_of(p.pebble, "#fff1e0"), p.tuft]),
     "moonwood": Landscape(("#141a3a", "#5a5aa0"), "#3a5a70", "#66739a", "#33356b", _of(p.tree, "#6a55b0", "#3f78a8"),
@@ -96,7 +96,7 @@ def _ground(land, rng, step=1.5):
     return mesh.paint(shade)
 
 
-def _paving(land, rng, size=1.6):
+def _paving(land, rng, crest, size=1.6):
     stones = []
     for i in range(-8, 9):
         for j in range(-4, 5):
@@ -104,8 +104,10 @@ def _paving(land, rng, size=1.6):
             if _reach(x, z) < rng.uniform(1.05, 1.2):
                 stone = box(size - 0.07, 0.1, size - 0.07, darker(land.floor, rng.uniform(0, 0.1)), taper=0.96)
                 stones.append(stone.move(x, -0.05, z))
-    crest = disc(2.3, lighter(land.floor, 0.2), 24, hole=2.1) + disc(1.2, lighter(land.floor, 0.2), 4, hole=0.9).turn(y=45)
-    return join(stones) + crest.move(y=0.015)
+    if crest:
+        inlay = lighter(land.floor, 0.2)
+        stones.append((disc(2.3, inlay, 24, hole=2.1) + disc(1.2, inlay, 4, hole=0.9).turn(y=45)).move(y=0.015))
+    return join(stones)
 
 
 def _scatter(land, rng, kinds, count, where, size, shadow=0):
@@ -140,7 +142,7 @@ def _range(land, rng, foot):
             cap = land.snowline if haze > 0.3 else None
             peak = p.mountain(rng, mix(land.peaks, land.sky[1], haze), cap).scale(height * rng.uniform(0.8, 1.12))
             # Far things are painted, not lit: the haze must not darken when the lights dim.
-            peak = peak.paint(lambda face: glowing(darker(face.colour, 0.1 + 0.16 * face.normal[0])))
+            peak = peak.paint(lambda face: glowing(darker(face.colour, 0.13 + 0.16 * face.normal[0])))
             peaks.append(peak.move(x + rng.uniform(-3, 3), foot(z), z))
     return join(peaks)
 
@@ -151,7 +153,7 @@ def battlefield(name):
     inside_wall = (lambda x, z: z < 8 - 0.009 * x * x) if land.wall else (lambda x, z: True)
     return join([
         _ground(land, rng),
-        _paving(land, rng) if land.paved else Mesh(),
+        _paving(land, rng, crest=True) if land.paved else Mesh(),
         _rampart(land, rng) if land.wall else Mesh(),
         _scatter(land, rng, land.tall, 30, lambda x, z: z > 7.5 and abs(x) > 6 or z > 1 and abs(x) > 14, (0.8, 1.25), 0.95),
         _scatter(land, rng, land.low, 10 if land.wall else 30,
@@ -168,11 +170,12 @@ def backdrop(name):
                   .move(x, rng.uniform(11, 20), 60) for x in range(-45, 46, 18))
     return join([
         _ground(land, rng),
-        _paving(land, rng) if land.paved else Mesh(),
+        _paving(land, rng, crest=False) if land.paved else Mesh(),
         _rampart(land, rng) if land.wall else Mesh(),
         _scatter(land, rng, land.tall, 26, lambda x, z: z > 7 and abs(x) > 3, (0.8, 1.25), 0.95),
         _scatter(land, rng, land.low, 14, lambda x, z: 4 < z < 8 and 4 < abs(x) < 16, (0.7, 1.1), 0.6),
         _scatter(land, rng, land.litter, 80, lambda x, z: z > 0 and abs(x) < 14, (0.8, 1.2)),
-        _range(land, rng, lambda z: -2),
+        _range(land, rng, lambda z: -3),
+        box(160, 4, 0.1, glowing(darker(land.peaks, 0.1))).move(0, -1.5, 45),
         clouds,
     ])

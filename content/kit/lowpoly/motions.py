@@ -103,22 +103,22 @@ def _key_poses(style, floats):
               pose(arms(-10, 75), legs(10), Root=(-88, 0, 0), Head=(0, 25, 0), HandR=(80, 0, 0), HandL=(80, 0, 0),
                    at=(0, 0.35, -0.1)))
     whirl = REAR if beast else pose(arms(-85, 0, 80), HandR=(80, 0, 0), HandL=(80, 0, 0), Tail=(55, 0, 0))
-    leap = [(0, {}), (0.14, crouch), (0.38, pose(exult, at=(0, 1.3, 0.1))), (0.5, critical[1]), (0.75, critical[1]),
+    leap = [(0, {}), (0.1, crouch), (0.28, pose(exult, at=(0, 1.3, 0.1))), (0.38, critical[1]), (0.7, critical[1]),
             (1, {})]
     spin = [(0, {}), (0.18, pose(crouch, Root=(0, 40, 0))), (0.68, pose(whirl, Root=(0, -360, 0), at=(0, 0.2, 0))),
             (1, pose(Root=(0, -360, 0)))]
-    invoke = [(0, {}), (0.22, crouch), (0.48, pose(exult, at=(0, 0.3, 0))), (0.75, exult), (1, {})]
+    invoke = [(0, {}), (0.16, crouch), (0.38, pose(exult, at=(0, 0.3, 0))), (0.75, exult), (1, {})]
     sway = [pose(Body=(x, 0, z), Head=(15, 0, z * 2)) for x, z in ((14, 0), (6, 9), (-2, 0), (6, -9))]
     return [
         ("Idle01", 1.8, _cycle({}, breath)),
         ("Idle02", 2.0, [(0, {}), (0.2, pose(Head=(0, 30, 0))), (0.4, pose(Head=(0, -30, 0))), (0.55, crouch),
                          (0.7, pose(exult, at=(0, 0.15, 0))), (0.82, exult), (1, {})]),
         ("IdleAttack", 1.0, _cycle(ready, pose(ready, breath))),
-        ("Attack01", 1.0, _strike(plain, 0.38)),
-        ("Attack02", 1.0, _strike(critical, 0.38)),
-        ("Skill01", 1.0, _strike(critical, 0.5)),
-        ("Skill02", 1.0, invoke if style in ("staff", "bow") else spin),
-        ("Skill03", 1.0, leap),
+        ("Attack01", 1.0, _strike(plain, 0.33)),
+        ("Attack02", 1.0, _strike(critical, 0.33)),
+        ("Skill01", 1.0, _strike(critical, 0.38)),
+        ("Skill02", 1.0, {"staff": invoke, "bow": invoke, "dual": spin, "thrust": spin}.get(style, leap)),
+        ("Skill03", 1.0, spin),
         ("Skill04", 1.0, invoke),
         ("Stun", 1.2, _cycle(*sway)),
         ("Win", 0.9, _cycle(crouch, pose(exult, at=(0, 0.55, 0)), exult)),

@@ -40,6 +40,7 @@ def rgb(colour):
 
 def mix(a, b, t):
     """The colour a share t of the way from a to b; it glows when a does."""
+    t = min(1, max(0, t))
     return "#%02x%02x%02x" % tuple(round(p + (q - p) * t) for p, q in zip(rgb(a), rgb(b))) + a[7:]
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/Device.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlPainter.h"
 #include "engine/scene/Node.h"
@@ -73,6 +74,7 @@ void WorldRenderer::DrawView(const Camera& camera, Vec2 screen) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     _meshes.DrawBlended(list, environment);
+    if (Device::QualityLevel() > 0 && !list.meshes.empty()) _smoother.Apply(screen);
     _quads.Draw(list);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

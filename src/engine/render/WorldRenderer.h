@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/EdgeSmoother.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/QuadPass.h"
 #include "engine/text/TextLayout.h"
@@ -18,7 +19,8 @@ class WorldRenderer {
 public:
     explicit WorldRenderer(GlPainter& painter);
 
-    /// Draws into the bound framebuffer, which must be cleared. It leaves depth testing and culling off.
+    /// Draws into the window, which must be cleared. It leaves depth testing and culling off. Above the lowest quality
+    /// level edges are smoothed.
     void Draw(int width, int height);
 
 private:
@@ -30,6 +32,7 @@ private:
     GlPainter& _painter;
     MeshPass _meshes;
     QuadPass _quads;
+    EdgeSmoother _smoother;
     uint32_t _skyProgram = 0;
     std::unordered_map<std::string, TextLayout> _layouts;
 };

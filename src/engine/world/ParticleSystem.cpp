@@ -12,6 +12,7 @@ namespace tarnvale {
 namespace {
 
 constexpr int kMaxParticles = 1000;
+constexpr float kGoldenTurn = 0.618034f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 
 /// The value a share of the way along evenly spread keys.
@@ -100,8 +101,9 @@ void ParticleSystem::Draw(DrawList& list) {
 ParticleSystem::Particle ParticleSystem::Launch(int index, int round) const {
     Random random(Random(_seed + static_cast<uint64_t>(int64_t{round} * kMaxParticles + index)).Next());
     const auto either = [&] { return random.RangeF(-1, 1); };
-    // Evenly around the vertical, so that even a few particles make a full circle.
-    const float turn = (static_cast<float>(index) + either() * _vary) / static_cast<float>(_count);
+    // A burst is spread evenly around the vertical; a stream jumps about it, so that any few in a row surround it.
+    const float step = _emitFor > 0 ? kGoldenTurn : 1 / static_cast<float>(_count);
+    const float turn = (static_cast<float>(index) + either() * _vary) * step;
     const Vec3 outward = AngleAxis(360 * turn, kUp) * kForward;
     const float rise = either();
     const Vec3 direction = _burst.y == 0 ? outward : outward * std::sqrt(1 - rise * rise) + kUp * rise;
