@@ -1,5 +1,7 @@
 #include "engine/render/EdgeSmoother.h"
 
+#include "engine/base/Strings.h"
+#include "engine/host/Device.h"
 #include "engine/render/Gl.h"
 
 namespace tarnvale {
@@ -25,6 +27,11 @@ void main() {
 })";
 
 }  // namespace
+
+bool EdgeSmoother::IsWanted() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Device::QualityLevel() > 0 && !Contains(driver, "llvmpipe") && !Contains(driver, "softpipe");
+}
 
 void EdgeSmoother::Apply(glm::ivec2 size) {
     if (!_program) _program = Gl::BuildProgram(kVertexShader, kFragmentShader);

@@ -6,10 +6,12 @@
 
 namespace tarnvale {
 
-/// Softens the stair steps in what has been drawn so far, by blurring along high-contrast edges. It costs a software
-/// rasteriser much less than multisampling does.
+/// Softens the stair steps in what has been drawn so far, by blurring along high-contrast edges.
 class EdgeSmoother {
 public:
+    /// It would double a software rasteriser's frame time, and the lowest quality level does without it.
+    static bool IsWanted();
+
     void Apply(glm::ivec2 size);
 
 private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/host/Device.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlPainter.h"
 #include "engine/scene/Node.h"
@@ -74,7 +73,7 @@ void WorldRenderer::DrawView(const Camera& camera, Vec2 screen) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     _meshes.DrawBlended(list, environment);
-    if (Device::QualityLevel() > 0 && !list.meshes.empty()) _smoother.Apply(screen);
+    if (!list.meshes.empty() && EdgeSmoother::IsWanted()) _smoother.Apply(screen);
     _quads.Draw(list);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -19,8 +19,7 @@ class WorldRenderer {
 public:
     explicit WorldRenderer(GlPainter& painter);
 
-    /// Draws into the window, which must be cleared. It leaves depth testing and culling off. Above the lowest quality
-    /// level edges are smoothed.
+    /// Draws into the window, which must be cleared. It leaves depth testing and culling off.
     void Draw(int width, int height);
 
 private:
