@@ -16,7 +16,7 @@ namespace tarnvale {
 namespace {
 
 // The rate of the shipped clips, so that loading one never resamples it.
-constexpr int kSampleRate = 32000;
+constexpr int kSampleRate = 24000;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 40;
 
