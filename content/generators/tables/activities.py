@@ -10,6 +10,7 @@ EVERY_WEEK = 4
 DAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
 EXPEDITION_CHESTS, EXPEDITION_FIGHTS = 601, 15
 ARENA_ROBOTS = 200
+POWER_UNIT = 1000
 GRADED = (2, 0)
 
 DIFFICULTIES = ["Easy", "Normal", "Hard", "Expert", "Master", "Nightmare", "Legend"]
@@ -140,8 +141,8 @@ def _records(game):
                (2, range(10, 101, 10), "clear floor {} of the King Tower"), (10, range(1100, 2400, 200), "reach {} arena points")]
     for ranking, goals, deed in records:
         for step, goal in enumerate(goals):
-            done = deed.format(goal * 1000 if ranking == 0 else goal)
+            done = deed.format(goal * POWER_UNIT if ranking == 0 else goal)
             sheet.add(ranking=ranking, step=step, goal=goal, holders=5, reward=game.drop(f"diamond {50 + 25 * step}"),
                       text="First to " + deed.format("{0}"), next_news=f"{{0}} is the latest to {done}!",
                       first_news=f"{{0}} is the first to {done}!")
-    sheet.set(power_unit=1000)
+    sheet.set(power_unit=POWER_UNIT)

@@ -11,6 +11,8 @@ CHAPTER_LENGTH = 10
 OPENING = [([5001, 5001], 1, 1), ([5002, 5001, 5001], 1, 1), ([5003, 5001, 5004], 1, 1), ([5002, 5003, 5005], 1, 2),
            ([5003, 5002, 5004, 5005], 1, 2), ([5048, 5003, 5002, 5004, 5005], 2, 22), ([5001, 5002, 5004, 5007], 1, 3),
            ([5003, 5003, 5004, 5005], 1, 4), ([5002, 5001, 5003, 5004, 5007], 1, 4), ([5048, 5001, 5004], 1, 5)]
+# Extra HP, so that these fights outlast the lessons taught during them.
+LESSON_HP_PERCENT = {1: 20, 2: 80}
 # What the tutorial needs next: summons, something to equip, and five different heroes for the first dungeon.
 OPENING_GIFTS = {1: "scroll 1", 2: "gear2101 1", 3: "gear2121 1", 4: "scroll 1", 5: "gear2201 1", 6: "scroll 10",
                  7: "hero1007 1", 8: "hero1038 1", 9: "hero1021 1", 10: "abysskey 3 + potion 100"}
@@ -39,7 +41,7 @@ def build(game):
 
 def _enemies(game, level, chapter):
     if level <= len(OPENING):
-        return game.robots.add(ROBOTS + level, *OPENING[level - 1])
+        return game.robots.add(ROBOTS + level, *OPENING[level - 1], hp_bonus=LESSON_HP_PERCENT.get(level, 0) * 100)
     boss = chapter.number("boss") if level % CHAPTER_LENGTH == 0 else None
     team = game.robots.pick(level, [int(id) for id in chapter.foes.split()], leader=boss)
     return game.robots.add_match(ROBOTS + level, team, level, enemy_share(level), rule=RULES.get(level, ""))

@@ -82,8 +82,8 @@ def _hero_stones(game, items):
 def _gear(game, items):
     """A random attribute's id ends in its stars; a piece draws from the ids between the two of its pair."""
     for kind, (name, star) in enumerate(RANDOM_ATTRIBUTE_STARS.items()):
-        for stars in range(1, 10):
-            game.attr({name: star * stars}, RANDOM_ATTRIBUTES + kind * 10 + stars)
+        for stars in range(10):
+            game.attr({name: star * (stars + 1)}, RANDOM_ATTRIBUTES + kind * 10 + stars)
     random_attrs = pair(RANDOM_ATTRIBUTES + 1, RANDOM_ATTRIBUTES + len(RANDOM_ATTRIBUTE_STARS) * 10 - 1, "-")
     for quality, adjective in enumerate(QUALITIES):
         pieces = []

@@ -8,7 +8,7 @@ PLAYER_LEVEL_ROWS = 150
 SIGN_IN_DROPS, MONTH_DROPS, LOYALTY_DROPS, SHARE_DROPS = 701, 801, 901, 951
 SIGN_IN_WEEKS = 3
 THOUSAND_SUMMONS_PACK = 27
-EXTRA_FACES = """barbarian monk-face elf-helmet dwarf-face pirate-captain samurai-helmet old-king cleopatra bear-face owl
+EXTRA_FACES = """barbarian monk-face elf-helmet dwarf-face pirate-captain samurai-helmet pharoah cleopatra bear-face owl
     tiger-head""".split()
 MONTH_REWARDS = ["diamond 30", "purse 1", "potion 30", "dice 2", "vial 1", "raresoul 20", "scroll 2"]
 
@@ -38,7 +38,8 @@ def _settings(game):
         hero_slots=100, most_hero_slots=300, hero_slots_per_purchase=10, hero_slot_costs=[100, 150, 200, 300, 400],
         attack_ms=1500, top_player_level=100, race_advantage_percent=25, race_gear_percent=30,
         videos_per_day=3, video_reward=game.drop("diamond 20"), shares_per_day=1, share_diamonds=20,
-        opening_cards=3, seconds_per_card=2.5, ko_energy=25, most_card_stars=3, most_cards=5, enemies_hold_cards=0,
+        # The second tutorial fight needs six cards early, and its KO card after three cards of five energy.
+        opening_cards=6, seconds_per_card=3, ko_energy=15, most_card_stars=3, most_cards=7, enemies_hold_cards=0,
         sign_in_drops=SIGN_IN_DROPS, sign_in_weeks=SIGN_IN_WEEKS, late_sign_in_cost=pair(diamond, 20, "-"),
         month_drops=MONTH_DROPS, loyalty_days=[3, 7, 14, 25], loyalty_drops=LOYALTY_DROPS,
         share_counts=[1, 3, 7, 15], share_drops=SHARE_DROPS, god_weapon_reset_cost=pair(diamond, 100, "-"),

@@ -1,4 +1,6 @@
 """The skill table: turns the steps written in skills.txt into rows, and into the words that describe them."""
+import re
+
 from .game import parse_options
 
 SLOTS = {"normal": 1, "active": 2, "ko": 3, "passive": 4}
@@ -7,15 +9,15 @@ ROLES = {"damage": (1, "#C8502B"), "defence": (2, "#3E6FB0"), "recovery": (3, "#
          "control": (4, "#2F9CB0"), "strengthen": (5, "#C9922A"), "weaken": (6, "#7A4AA8")}
 TIMER_MS = 8000
 # name: (_eSkillActiveConditionType, how the description opens)
-TRIGGERS = {"": (0, ""), "timer": (2, f"Every {TIMER_MS // 1000} seconds: "), "half": (4, "On first falling below half HP: "),
-            "death": (9, "On falling: "), "start": (11, "From the start of a fight: "), "kill": (12, "After each kill: ")}
+TRIGGERS = {"": (0, ""), "timer": (2, f"Every {TIMER_MS // 1000} seconds, "), "half": (4, "On first falling below half HP, "),
+            "death": (9, "On falling, "), "start": (11, "As the fight opens, "), "kill": (12, "After each kill, ")}
 
 SELF, ALLY, PACK, ENEMY = 0, 1, 2, 9
 LOWEST, HIGHEST = 1, 3
 # name: (words, cells)
 TARGETS = {
-    "self": ("the caster", dict(side=SELF, count=1)),
-    "pack": ("the caster and its summons", dict(side=PACK, count=4)),
+    "self": ("this hero", dict(side=SELF, count=1)),
+    "pack": ("the pack", dict(side=PACK, count=4)),
     "ally": ("the most wounded ally", dict(side=ALLY, count=1, choice=LOWEST)),
     "allies2": ("the two most wounded allies", dict(side=ALLY, count=2, choice=LOWEST)),
     "allies": ("all allies", dict(side=ALLY, count=8, choice=LOWEST)),
@@ -63,12 +65,20 @@ class Step:
     def _status_id(self, key):
         return self.game.statuses.id(key, self.level)
 
-    def _status_words(self, key, chance=""):
-        row = self.game.statuses.rows[key]
-        odds = f"{chance}% chance of " if chance else ""
-        time = f" for {int(row.number('seconds') * 2) / 2:g}s" if row.seconds else ""
-        whom = "" if self.words else f" on {self.whom}"
-        return f"{odds}{row.name}{whom}{time}: {self.game.statuses.effect(key, self.level)}."
+    def _status_words(self, keys, chance=""):
+        """ "The target cannot act for 2s." """
+        statuses = self.game.statuses
+        several = self.cells["count"] > 1
+        if self.words:
+            subject = "each" if several else "it"
+        else:
+            subject = f"each of {self.whom}".replace("each of all allies", "each ally") if several else self.whom
+        effects = []
+        for key in keys:
+            seconds = int(statuses.rows[key].number("seconds") * 2) / 2
+            effects.append(statuses.effect(key, self.level) + (f" for {seconds:g}s" if seconds else ""))
+        sentence = (f"{chance}% of the time, " if chance else "") + f"{subject} {' and '.join(effects)}."
+        return sentence[0].upper() + sentence[1:]
 
     def _hit(self, percent):
         percent = round(int(percent) * self.scale)
@@ -90,7 +100,7 @@ class Step:
 
     def _drain(self, percent):
         self._effect(1, percent)
-        return f"Heals the caster for {percent}% of the damage."
+        return f"Heals this hero for {percent}% of the damage."
 
     def _share(self, percent):
         self._effect(2, percent, 3)
@@ -99,7 +109,7 @@ class Step:
     def _status(self, text):
         statuses = [part.partition(":")[::2] for part in text.split("+")]
         self._effect(3, *(cell for key, chance in statuses for cell in (self._status_id(key), int(chance or 0) * 100)))
-        return " ".join(self._status_words(key, chance) for key, chance in statuses)
+        return self._status_words([key for key, _ in statuses], chance=statuses[0][1])
 
     def _cleanse(self, _):
         self._effect(4)
@@ -115,7 +125,7 @@ class Step:
 
     def _blink(self, key):
         self._effect(7, self._status_id(key))
-        return f"{self._status_words(key)} Then leaps to the next enemy."
+        return f"{self._status_words([key])} This hero then leaps to the next enemy."
 
     def _heal(self, percent):
         percent = round(int(percent) * self.scale)
@@ -124,7 +134,7 @@ class Step:
 
     def _bloodprice(self, key):
         self._effect(9, self._status_id(key), 10)
-        return f"Pays 10% of current HP. {self._status_words(key)}"
+        return f"Pays 10% of current HP. {self._status_words([key])}"
 
     def _energy(self, amount):
         self._effect(11, amount)
@@ -172,7 +182,9 @@ class Skills:
         return [Step(self.game, part, level, star) for part in text.split("/")]
 
     def description(self, text, when, level, star=1):
-        return TRIGGERS[when][1] + describe(self.steps(text, level, star))
+        opening, words = TRIGGERS[when][1], describe(self.steps(text, level, star))
+        lasts_all_fight = when == "start" and not re.search(r"\ds\.$", words)
+        return words if lasts_all_fight or not opening else opening + words[0].lower() + words[1:]
 
     def add(self, owner, slot, name, glyph, role, steps, levels, when="", magic=False, cool_ms=0, clip=None):
         """Writes a skill at every level and, if it is a card, at every star."""
