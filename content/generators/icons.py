@@ -27,6 +27,7 @@ def bake(out):
                 print(f"warning: {row.where}: {path} is already given at {drawn[path].where}", file=sys.stderr)
                 continue
             try:
-                out.asset(f"{path}.svg", tiles.draw(row.style, glyphs[index % len(glyphs)].strip("-"), colours[index % len(colours)]))
+                out.asset(f"{path}.svg",
+                          tiles.draw(row.style, glyphs[index % len(glyphs)].strip("-"), colours[index % len(colours)]))
             except KeyError as error:
                 raise ValueError(f"{row.where}: {error}") from None

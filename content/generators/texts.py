@@ -1,4 +1,7 @@
-"""Gathers the game texts of texts/*.txt into their table. "\\n" in a text is a line break and "\\s" a blank at its edge."""
+"""Gathers the game texts of texts/*.txt into their table.
+
+In a text, "\\n" is a line break and "\\s" a blank at its edge.
+"""
 import sys
 
 from kit.sheet import Sheet

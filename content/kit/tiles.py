@@ -1,4 +1,4 @@
-"""Draws icons as SVG, with nothing but paths, gradients and transforms. Each style is a function of a glyph and a colour."""
+"""Draws icons as SVG, with nothing but paths, gradients and transforms. A style takes a glyph and a colour."""
 import math
 
 from .glyphs import glyphs
@@ -36,6 +36,7 @@ def _deep(colour):
 
 
 class Picture:
+
     def __init__(self, width=128, height=128):
         self.width, self.height = width, height
         self.gradients, self.shapes = [], []
@@ -61,7 +62,8 @@ class Picture:
         return self
 
     def box(self, inset, radius, *paint):
-        return self.shape("rect", *paint, x=inset, y=inset, rx=radius, width=self.width - 2 * inset, height=self.height - 2 * inset)
+        return self.shape("rect", *paint, x=inset, y=inset, rx=radius, width=self.width - 2 * inset,
+                          height=self.height - 2 * inset)
 
     def disc(self, radius, *paint, at=None, **attributes):
         x, y = at or (self.width / 2, self.height / 2)
@@ -82,17 +84,22 @@ class Picture:
                   (0, f'fill="{self.fade(lighter(colour, 0.5), darker(colour, 0.08), 512)}" opacity="{opacity}"')]
         for drop, paint in layers:
             body = glyphs()[name].replace('fill="currentColor"', paint)
-            self.shapes.append(f'<g transform="translate({x - size / 2:.1f} {y - size / 2 + drop:.1f}) scale({size / 512:.4f})">{body}</g>')
+            self.shapes.append(
+                f'<g transform="translate({x - size / 2:.1f} {y - size / 2 + drop:.1f}) scale({size / 512:.4f})">{body}</g>'
+            )
         return self
 
     def svg(self):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}"><defs>{"".join(self.gradients)}</defs>{"".join(self.shapes)}</svg>\n')
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'viewBox="0 0 {self.width} {self.height}"><defs>{"".join(self.gradients)}</defs>{"".join(self.shapes)}</svg>\n'
+        )
 
 
 def _ring_points(count, radii, turn=-90):
     angles = (math.radians(turn + 360 * i / count) for i in range(count))
-    return [(64 + radii[i % len(radii)] * math.cos(a), 64 + radii[i % len(radii)] * math.sin(a)) for i, a in enumerate(angles)]
+    return [(64 + radii[i % len(radii)] * math.cos(a), 64 + radii[i % len(radii)] * math.sin(a))
+            for i, a in enumerate(angles)]
 
 
 @style
@@ -111,7 +118,8 @@ def portrait(glyph, colour):
 def tile(glyph, colour):
     """A glyph on a rounded square."""
     p, colour = Picture(), _deep(colour)
-    return p.box(1, 14, p.sheen(colour), darker(colour, 0.7), 2).box(5, 11, "none", lighter(colour, 0.35), 2).glyph(glyph, 98).svg()
+    return p.box(1, 14, p.sheen(colour), darker(colour, 0.7), 2).box(5, 11, "none", lighter(colour, 0.35),
+                                                                     2).glyph(glyph, 98).svg()
 
 
 @style
@@ -146,7 +154,8 @@ def _corner_studs(p, glyph):
 @style
 def round_slot(glyph, colour):
     p = Picture()
-    return p.disc(62, p.sheen(colour), darker(colour, 0.75), 2).disc(57, "none", lighter(colour, 0.35), 4).glyph(glyph, 80).svg()
+    return p.disc(62, p.sheen(colour), darker(colour, 0.75), 2).disc(57, "none", lighter(colour, 0.35),
+                                                                     4).glyph(glyph, 80).svg()
 
 
 @style
@@ -187,7 +196,8 @@ def star(_, colour):
 def medal(numeral, colour):
     """A rosette; in place of a glyph it takes the number of strokes of a Roman numeral."""
     p, strokes = Picture(), int(numeral)
-    p.polygon(_ring_points(24, [62, 53]), p.metal(colour), darker(colour, 0.7), 3).disc(42, p.sheen(colour), lighter(colour, 0.5), 3)
+    p.polygon(_ring_points(24, [62, 53]), p.metal(colour), darker(colour, 0.7),
+              3).disc(42, p.sheen(colour), lighter(colour, 0.5), 3)
     for index in range(strokes):
         x = 64 + (index - (strokes - 1) / 2) * 18
         p.polygon([(x - 6, 42), (x + 6, 42), (x + 6, 86), (x - 6, 86)], CREAM, darker(colour, 0.7), 2)
@@ -215,7 +225,8 @@ def _landscape(width, height, glyph, colour):
     p.disc(height * 0.13, "#FFF3D0", at=(width * 0.8, height * 0.3), opacity=0.8)
     phase = sum(glyph.encode())
     for layer, (base, rise, peaks) in enumerate([(0.66, 0.3, 9), (0.76, 0.17, 13), (0.88, 0.05, 7)]):
-        ridge = [(width * i / peaks, height * (base - rise * (i % 2) * (0.65 + 0.35 * math.sin(phase + i * 2.3 + layer))))
+        ridge = [(width * i / peaks,
+                  height * (base - rise * (i % 2) * (0.65 + 0.35 * math.sin(phase + i * 2.3 + layer))))
                  for i in range(peaks + 1)]
         p.polygon(ridge + [(width, height), (0, height)], mix(colour, NIGHT, 0.2 + 0.25 * layer))
     return p.glyph(glyph, min(width, height) * 0.62, at=(width / 2, height * 0.56), outline=height / 200).svg()

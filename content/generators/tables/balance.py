@@ -30,7 +30,7 @@ def born_stats(hero):
 
 
 def level_factor(level):
-    return 0.1 * (level - 1) + 0.001 * (level - 1) ** 2
+    return 0.1 * (level - 1) + 0.001 * (level - 1)**2
 
 
 def quality_factor(step):
@@ -68,11 +68,11 @@ def expected_strength(stage):
 
 
 def level_up_coins(level):
-    return tidy(60 + 20 * level + 1.2 * level ** 2)
+    return tidy(60 + 20 * level + 1.2 * level**2)
 
 
 def level_up_essence(level):
-    return tidy(30 + 12 * level + 0.7 * level ** 2)
+    return tidy(30 + 12 * level + 0.7 * level**2)
 
 
 def level_up_potions(level):
@@ -80,7 +80,7 @@ def level_up_potions(level):
 
 
 def player_exp(level):
-    return tidy(50 + 30 * level + 2 * level ** 2)
+    return tidy(50 + 30 * level + 2 * level**2)
 
 
 def coins(stage, hero_levels):

@@ -14,8 +14,10 @@ OPENING = [([5001, 5001], 1, 1), ([5002, 5001, 5001], 1, 1), ([5003, 5001, 5004]
 # Extra HP, so that these fights outlast the lessons taught during them.
 LESSON_HP_PERCENT = {1: 20, 2: 80}
 # What the tutorial needs next: summons, something to equip, and five different heroes for the first dungeon.
-OPENING_GIFTS = {1: "scroll 1", 2: "gear2101 1", 3: "gear2121 1", 4: "scroll 1", 5: "gear2201 1", 6: "scroll 10",
-                 7: "hero1007 1", 8: "hero1038 1", 9: "hero1021 1", 10: "abysskey 3 + potion 100"}
+OPENING_GIFTS = {
+    1: "scroll 1", 2: "gear2101 1", 3: "gear2121 1", 4: "scroll 1", 5: "gear2201 1", 6: "scroll 10", 7: "hero1007 1", 8:
+    "hero1038 1", 9: "hero1021 1", 10: "abysskey 3 + potion 100"
+}
 # Special rules by level: the kind, whose words are game text 5300 + kind, and its value.
 RULES = {15: (1, 0), 25: (3, 1006), 35: (4, 1), 45: (5, 0), 55: (6, 0), 65: (7, 0), 75: (3, 1026), 85: (4, 2)}
 
@@ -28,14 +30,18 @@ def enemy_share(level):
 def build(game):
     game.robots = Robots(game)
     game.chapters = read_rows("tables/chapters.txt")
-    sheet = game.sheet("m_levelconfig", "level scene robot reward 4:chapter$", "milestone milestone_reward big chapter_start chapter_number")
+    sheet = game.sheet("m_levelconfig", "level scene robot reward 4:chapter$",
+                       "milestone milestone_reward big chapter_start chapter_number")
     for level in range(1, balance.CAMPAIGN_LEVELS + 1):
         chapter = game.chapters[(level - 1) // CHAPTER_LENGTH]
-        sheet.add(scene=chapter.scene, robot=_enemies(game, level, chapter), reward=game.drop(_reward(level)), chapter=chapter.name)
+        sheet.add(scene=chapter.scene, robot=_enemies(game, level, chapter), reward=game.drop(_reward(level)),
+                  chapter=chapter.name)
     milestones = range(4, balance.CAMPAIGN_LEVELS + 1, 2)
     sheet.down(milestone=milestones, milestone_reward=game.drops(map(_milestone_reward, milestones)),
                big=[level % CHAPTER_LENGTH == 0 for level in milestones],
-               chapter_start=range(1, balance.CAMPAIGN_LEVELS, CHAPTER_LENGTH), chapter_number=range(1, len(game.chapters) + 1))
+               chapter_start=range(1, balance.CAMPAIGN_LEVELS,
+                                   CHAPTER_LENGTH), chapter_number=range(1,
+                                                                         len(game.chapters) + 1))
     _idle(game)
 
 
@@ -49,7 +55,10 @@ def _enemies(game, level, chapter):
 
 def _reward(level):
     """A win pays for about three of the five hero levels that the next fight expects; the rest is earned elsewhere."""
-    parts = [balance.coins(level, 3.5), balance.essence(level, 3.5), f"exp {tidy(balance.player_exp((level + 1) // 2) / 2)}"]
+    parts = [
+        balance.coins(level, 3.5),
+        balance.essence(level, 3.5), f"exp {tidy(balance.player_exp((level + 1) // 2) / 2)}"
+    ]
     if level in OPENING_GIFTS:
         parts.append(OPENING_GIFTS[level])
     else:
@@ -68,7 +77,8 @@ def _idle(game):
     sheet = game.sheet("m_idle", "level coins essence exp iron_per_hour",
                        "10:offline_minutes 23:quick_reset quick_count quick_cost quick_minutes")
     for level in range(1, balance.CAMPAIGN_LEVELS + 2):
-        sheet.add(coins=round(balance.level_up_coins(level + 3) / 30), essence=round(balance.level_up_essence(level + 3) / 30),
+        sheet.add(coins=round(balance.level_up_coins(level + 3) / 30),
+                  essence=round(balance.level_up_essence(level + 3) / 30),
                   exp=round(balance.player_exp(level // 2) / 400, 1), iron_per_hour=5 + level)
     costs = [0, 50, 80, 100, 150, 200, 300]
     sheet.set(offline_minutes=720, quick_reset=0, quick_count=len(costs))

@@ -11,8 +11,10 @@ BOSSES = [5048, 5050, 5049, 5051]
 
 # The levels in each stage. The first stage of the abyss is the tutorial's.
 ABYSS_STAGES = [1] + [2] * 8 + [3] * 9
-ABYSS_AREAS = ["Cellar Stairs", "Root Halls", "The Dripping Dark", "Miners' Folly", "Bone Gallery", "The Cold Well",
-               "Ember Deeps", "The Silent City", "World's Floor"]
+ABYSS_AREAS = [
+    "Cellar Stairs", "Root Halls", "The Dripping Dark", "Miners' Folly", "Bone Gallery", "The Cold Well", "Ember Deeps",
+    "The Silent City", "World's Floor"
+]
 FORBIDDEN_STAGES = [2, 3] * 10
 FORBIDDEN_AREAS = [("Thorn Gate", "Nobody has trimmed the hedge since the old king's day."),
                    ("Weeping Stones", "The rocks here sweat, even in winter."),
@@ -32,8 +34,9 @@ def _areas(stages):
 
 
 def build(game):
-    levels = game.sheet("m_maplevelconfig", "row dungeon stage hero_level skin 10:boss",
-                        """28:trap_percent 37:chest_cost 43:abyss_area abyss_preview abyss_name forbidden_area forbidden_preview
+    levels = game.sheet(
+        "m_maplevelconfig", "row dungeon stage hero_level skin 10:boss",
+        """28:trap_percent 37:chest_cost 43:abyss_area abyss_preview abyss_name forbidden_area forbidden_preview
                         forbidden_name forbidden_text""")
     stages = game.sheet("m_maplevelconfig_plus", "row dungeon stage 13:boss_reward",
                         "18:mine_risk mine_percent 21:acolyte_effect mystery_cost mystery_reward")
@@ -63,8 +66,10 @@ def _dungeon(game, levels, stages, dungeon, lengths, first_stage, stages_per_lev
             stage = first_stage + level * stages_per_level
             level += 1
             boss = ROBOTS + dungeon * 1000 + level * 10
-            game.robots.add_match(boss, game.robots.pick(boss, MONSTERS, 3, BOSSES[(number - 1) % len(BOSSES)]), stage, 0.6)
+            game.robots.add_match(boss, game.robots.pick(boss, MONSTERS, 3, BOSSES[(number - 1) % len(BOSSES)]), stage,
+                                  0.6)
             for pack in range(boss + 1, boss + 1 + PACKS):
                 game.robots.add_match(pack, game.robots.pick(pack, MONSTERS, 3 if stage < 15 else 4), stage, 0.4)
-            levels.add(dungeon=dungeon, stage=number, hero_level=max(1, balance.expected_level(entry) - 10),
+            levels.add(dungeon=dungeon, stage=number, hero_level=max(1,
+                                                                     balance.expected_level(entry) - 10),
                        skin=1 + (dungeon - 1 + (number - 1) // 2) % 2, boss=boss)

@@ -2,8 +2,9 @@
 from kit import tiles
 from kit.sheet import Sheet
 
-ATTRIBUTES = ("hp attack defence crit crit_damage crit_guard dodge hit physical_guard magic_guard guard damage lifesteal "
-              "speed hp_base attack_base defence_base hp_all attack_all defence_all dodge_percent hit_percent").split()
+ATTRIBUTES = (
+    "hp attack defence crit crit_damage crit_guard dodge hit physical_guard magic_guard guard damage lifesteal "
+    "speed hp_base attack_base defence_base hp_all attack_all defence_all dodge_percent hit_percent").split()
 WHOLE_ATTRIBUTES = {"hp", "attack", "defence", "dodge", "hit"}
 # Power for one point of a whole attribute, or for 100% of another.
 POWER = dict(hp=0.025, attack=0.4, defence=1, crit=300, crit_damage=120, crit_guard=120, dodge=0.3, hit=0.3,
@@ -33,6 +34,7 @@ def tidy(amount):
 
 
 class Game:
+
     def __init__(self, out):
         self.out = out
         self.sheets = {}

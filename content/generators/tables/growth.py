@@ -24,28 +24,30 @@ def _strengthening(game):
     for quality in range(len(QUALITIES)):
         top, spent = (min(quality + 1, 10) if quality > 1 else 0), 0
         for level in range(top + 1):
-            need = tidy(40 * 1.5 ** quality * (level + 1)) if level < top else 0
-            sheet.add(quality=quality, level=level, material_exp=tidy(10 * 1.8 ** quality) + spent, need=need,
+            need = tidy(40 * 1.5**quality * (level + 1)) if level < top else 0
+            sheet.add(quality=quality, level=level, material_exp=tidy(10 * 1.8**quality) + spent, need=need,
                       new_attr=level in (3, 6, 9), bonus=10 * level)
             spent += need
     sheet.set(iron_exp=1)
 
 
 def _talents(game):
-    sheet = game.sheet("m_inborn", "row tree talent level money cost needs*4 attr status rune name$ text$ icon$", "reset_cost")
+    sheet = game.sheet("m_inborn", "row tree talent level money cost needs*4 attr status rune name$ text$ icon$",
+                       "reset_cost")
     for index, talent in enumerate(read_rows("tables/talents.txt")):
         tree, slot = divmod(index, TALENTS_PER_TREE)
         icon = game.icon(f"talent_{index}", talent.glyph, "portrait")
         for level in range(1, TALENT_LEVELS + 1):
-            sheet.add(tree=tree, talent=index, level=level, money=game.item_ids["talent"],
-                      cost=tidy((10 + 3 * slot) * level ** 1.2), attr=game.attr(parse_attr(talent.attr, level)),
-                      needs=[pair(index - slot + other, level) for other in TALENT_NEEDS[slot]],
-                      name=talent.name, text=talent.text, icon=icon)
+            sheet.add(tree=tree, talent=index, level=level, money=game.item_ids["talent"], cost=tidy(
+                (10 + 3 * slot) * level**1.2), attr=game.attr(parse_attr(talent.attr, level)),
+                      needs=[pair(index - slot + other, level) for other in TALENT_NEEDS[slot]], name=talent.name,
+                      text=talent.text, icon=icon)
     sheet.set(reset_cost=100)
 
 
 def _god_weapons(game):
-    sheet = game.sheet("m_godequipment", "row weapon level skill attr cost ember embers blessings abyss_level gem_slots", "name text")
+    sheet = game.sheet("m_godequipment",
+                       "row weapon level skill attr cost ember embers blessings abyss_level gem_slots", "name text")
     weapons = read_rows("tables/god_weapons.txt")
     for weapon in weapons:
         owner = 9000 + weapon.number("id")
@@ -56,15 +58,17 @@ def _god_weapons(game):
         for level in range(1, WEAPON_LEVELS + 1):
             stars, awakens = level // LEVELS_PER_STAR, level % LEVELS_PER_STAR == 0 and level < WEAPON_LEVELS
             sheet.add(weapon=weapon.id, level=level, skill=skill_id(owner, "active", 1 + stars),
-                      attr=game.attr(parse_attr(weapon.attr, level)), cost=tidy(15 * level ** 1.2) if level < WEAPON_LEVELS else 0,
+                      attr=game.attr(parse_attr(weapon.attr,
+                                                level)), cost=tidy(15 * level**1.2) if level < WEAPON_LEVELS else 0,
                       ember=game.item_ids["ember"], embers=2 * stars if awakens else 0, blessings=min(1 + stars, 10),
                       abyss_level=weapon.abyss, gem_slots=min((stars + 1) // 2, 3))
     sheet.down(name=["None"] + [weapon.name for weapon in weapons], text=["None"] + [weapon.text for weapon in weapons])
 
 
 def _pets(game):
-    sheet = game.sheet("m_pet", "row id name$ piece quality attr icon$ model$ scale window_scale text$ story$",
-                       """food food_exp charm toy level_exp charms toys level_bonus friendship_bonus star_pieces star_bonus
+    sheet = game.sheet(
+        "m_pet", "row id name$ piece quality attr icon$ model$ scale window_scale text$ story$",
+        """food food_exp charm toy level_exp charms toys level_bonus friendship_bonus star_pieces star_bonus
                        star_slots bond_stars""")
     for id, (name, kin) in enumerate([("Puddle", 5001), ("Truffle", 5002), ("Glimmer", 5007)], 1):
         hero = game.heroes[kin]

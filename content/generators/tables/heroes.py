@@ -38,7 +38,8 @@ def build(game):
 
 
 def _roster(game):
-    sheet = game.sheet("m_role", """row id name$ profession gear_class race beats book attr attack_ms skill*4 more_actives$
+    sheet = game.sheet(
+        "m_role", """row id name$ profession gear_class race beats book attr attack_ms skill*4 more_actives$
         more_passives$ icon$ model$ scale window_scale step_volume text$ story$ trait$*3""")
     lore = {row.id: row for row in read_rows("tables/hero_lore.txt")}
     skills = read_rows("tables/skills.txt")
@@ -48,10 +49,10 @@ def _roster(game):
         sheet.add(id=id, name=hero.name, profession=profession, gear_class=profession + 1, race=RACES.index(hero.race),
                   beats=RACES.index(BEATS[hero.race]), book=BOOK_FLAGS.get(hero.rank, 0),
                   attr=game.attr(balance.born_stats(hero), id), attack_ms=balance.ATTACK_INTERVAL_MS[hero.profession],
-                  skill=[id * 10 + digit if slot in slots else 0 for slot, digit in SLOTS.items()],
-                  icon=game.icon(f"m_{id}", hero.glyph, "portrait"), model=f"characters/player/{hero.model}",
-                  scale=1, window_scale=1, step_volume=0.6, text=lore[hero.id].title, story=lore[hero.id].story,
-                  trait=lore[hero.id].traits.split(", "))
+                  skill=[id * 10 + digit if slot in slots else 0
+                         for slot, digit in SLOTS.items()], icon=game.icon(f"m_{id}", hero.glyph, "portrait"),
+                  model=f"characters/player/{hero.model}", scale=1, window_scale=1, step_volume=0.6,
+                  text=lore[hero.id].title, story=lore[hero.id].story, trait=lore[hero.id].traits.split(", "))
 
 
 def _skills(game, hero, skills):
@@ -65,21 +66,24 @@ def _skills(game, hero, skills):
 
 
 def _progression(game):
-    sheet = game.sheet("m_roleplus", "level", """steps step_name highest_step material material_count material_step
-        quality_factor step_factor dismiss_coins dismiss_item dismiss_count skill_levels level_cap level_factor cost_item
-        cost*4 relic_step race_name reset_cost bond_status rollback_cost rollback_hero""")
+    sheet = game.sheet(
+        "m_roleplus", "level", """steps step_name highest_step material material_count material_step
+            quality_factor step_factor dismiss_coins dismiss_item dismiss_count skill_levels level_cap
+            level_factor cost_item cost*4 relic_step race_name reset_cost bond_status rollback_cost
+            rollback_hero""")
     steps, levels = range(1, len(STEPS) + 1), range(1, balance.MAX_HERO_LEVEL + 1)
     for _ in levels:
         sheet.add()
     sheet.set(steps=len(STEPS), reset_cost=20, rollback_cost=300)
     sheet.down(**dict(zip(["step_name", "highest_step", "material", "material_count", "material_step"], zip(*STEPS))))
-    sheet.down(quality_factor=[round(balance.quality_factor(step) * 10000) for step in steps],
-               step_factor=[round(factor * 10000) for factor in balance.STEP_FACTORS], level_cap=balance.STEP_LEVEL_CAPS,
-               dismiss_coins=[500 * step for step in steps], dismiss_item=[HERO_COIN for _ in steps],
-               dismiss_count=[20 * step ** 2 for step in steps], skill_levels=SKILL_LEVELS.values(),
-               level_factor=[round(balance.level_factor(level) * 10000) for level in levels],
-               cost_item=[COIN, ESSENCE, POTION, 0],
-               cost=[(balance.level_up_coins(n), balance.level_up_essence(n), balance.level_up_potions(n), 0) for n in levels],
-               relic_step=[4, 6], race_name=[race.title() for race in RACES[1:]],
-               bond_status=[0] + [game.statuses.id("bond", tier) for tier in (1, 2, 3, 4)],
-               rollback_hero=[0] + [of_rank(game, "rare", race=race)[0].id for race in RACES[1:]])
+    sheet.down(
+        quality_factor=[round(balance.quality_factor(step) * 10000) for step in steps],
+        step_factor=[round(factor * 10000) for factor in balance.STEP_FACTORS], level_cap=balance.STEP_LEVEL_CAPS,
+        dismiss_coins=[500 * step for step in steps], dismiss_item=[HERO_COIN for _ in steps],
+        dismiss_count=[20 * step**2 for step in steps], skill_levels=SKILL_LEVELS.values(),
+        level_factor=[round(balance.level_factor(level) * 10000) for level in levels],
+        cost_item=[COIN, ESSENCE, POTION, 0], cost=[
+            (balance.level_up_coins(n), balance.level_up_essence(n), balance.level_up_potions(n), 0) for n in levels
+        ], relic_step=[4, 6], race_name=[race.title() for race in RACES[1:]
+                                         ], bond_status=[0] + [game.statuses.id("bond", tier) for tier in (1, 2, 3, 4)],
+        rollback_hero=[0] + [of_rank(game, "rare", race=race)[0].id for race in RACES[1:]])

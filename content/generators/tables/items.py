@@ -8,9 +8,11 @@ from .heroes import BORN_STEPS, of_rank
 from .skills import skill_id
 
 # kind: (_eItemType, its name in the item dialog)
-KINDS = {"money": (4, "Currency"), "gear": (1, "Equipment"), "hero": (2, "Hero"), "consumable": (3, "Dungeon supply"),
-         "material": (4, "Material"), "relic": (6, "Relic"), "soul": (7, "Soulstone"), "pack": (8, "Pack"),
-         "timedpack": (8, "Pack"), "remains": (9, "Remains"), "rune": (11, "Rune"), "gem": (12, "Gem")}
+KINDS = {
+    "money": (4, "Currency"), "gear": (1, "Equipment"), "hero": (2, "Hero"), "consumable": (3, "Dungeon supply"),
+    "material": (4, "Material"), "relic": (6, "Relic"), "soul": (7, "Soulstone"), "pack": (8, "Pack"), "timedpack":
+    (8, "Pack"), "remains": (9, "Remains"), "rune": (11, "Rune"), "gem": (12, "Gem")
+}
 STACK = 9999
 DROPPED_AFTER_RUN, KEPT_FOR_RUNS = 1, 2
 HERO_STONES, GEAR, REMAINS, RUNES, FRAME_PACKS, RANDOM_ATTRIBUTES = 10000, 2000, 4001, 4501, 520, 100
@@ -23,7 +25,9 @@ GEAR_CLASSES = {
     "intellect": [("Staff", "wizard-staff"), ("Hat", "pointy-hat"), ("Robe", "robe"), ("Slippers", "tabi-boot")],
     "agility": [("Daggers", "daggers"), ("Hood", "hood"), ("Jerkin", "leather-armor"), ("Boots", "boots")],
 }
-GEAR_TINTS = ["#C9C2B4", "#E4DCC8", "#E8F0FA", "#CFE6FF", "#F1E2FF", "#FFD9F6", "#FFF0C2", "#FFE08A", "#FFE2D0", "#FFFFFF"]
+GEAR_TINTS = [
+    "#C9C2B4", "#E4DCC8", "#E8F0FA", "#CFE6FF", "#F1E2FF", "#FFD9F6", "#FFF0C2", "#FFE08A", "#FFE2D0", "#FFFFFF"
+]
 # What one star of each random attribute gives.
 RANDOM_ATTRIBUTE_STARS = dict(hp=120, attack=6, defence=1, crit=0.3, crit_damage=1, dodge=4, hit=4, speed=0.3)
 # first id, name, glyph, colour, attribute of level 1
@@ -34,11 +38,13 @@ RELIC_LEVELS = 10
 
 
 class Items:
+
     def __init__(self, game):
         self.game = game
-        self.sheet = game.sheet("m_item", """id type sub name$ text$ type_name$ icon$ model$ sells_for price player_level quality
-            stack cool_group cool_seconds effect value when target grows gear_class attr random_attrs suit half_suit cost*2
-            opens_into quick_slot in_runs hours extra_power sources$ score""")
+        self.sheet = game.sheet(
+            "m_item", """id type sub name$ text$ type_name$ icon$ model$ sells_for price player_level quality
+                stack cool_group cool_seconds effect value when target grows gear_class attr random_attrs suit
+                half_suit cost*2 opens_into quick_slot in_runs hours extra_power sources$ score""")
 
     def add(self, id, kind, key=None, **cells):
         if key:
@@ -63,10 +69,9 @@ def _listed(game, items, row):
     contents = game.drop(row.holds) if row.holds else 0
     consumable = row.kind == "consumable"
     items.add(row.number("id"), row.kind, sub=row.sub, name=row.name, text=row.text, quality=row.quality,
-              icon=game.icon(f"item_{row.id}", row.glyph, "item", row.colour), price=row.price or 0,
-              value=row.value or contents, opens_into=contents, sources=row.sources,
-              quick_slot=row.sub if consumable else 0, in_runs=KEPT_FOR_RUNS if consumable else 0,
-              hours=72 if row.kind == "timedpack" else 0)
+              icon=game.icon(f"item_{row.id}", row.glyph, "item", row.colour), price=row.price or 0, value=row.value
+              or contents, opens_into=contents, sources=row.sources, quick_slot=row.sub if consumable else 0,
+              in_runs=KEPT_FOR_RUNS if consumable else 0, hours=72 if row.kind == "timedpack" else 0)
     if row.kind == "money":
         game.out.asset(f"text/{row.number('id') - 1}.svg", tiles.draw("item", row.glyph, row.colour))
 
@@ -76,7 +81,8 @@ def _hero_stones(game, items):
         game.group(f"{rank}_hero", [
             items.add(HERO_STONES + hero.number("id"), "hero", f"hero{hero.id}", name=hero.name, quality=step,
                       text=f"{hero.name}, the {rank} {hero.race} {hero.profession}, joins you.", value=hero.id,
-                      icon=f"icon/m_{hero.id}") for hero in of_rank(game, rank)])
+                      icon=f"icon/m_{hero.id}") for hero in of_rank(game, rank)
+        ])
 
 
 def _gear(game, items):
@@ -90,13 +96,14 @@ def _gear(game, items):
         for gear_class, (class_name, slots) in enumerate(GEAR_CLASSES.items(), 1):
             for slot, (noun, glyph) in enumerate(slots):
                 id = GEAR + gear_class * 100 + slot * 10 + quality
-                attr = {name: value * 1.6 ** quality for name, value in GEAR_SLOTS[slot].items()}
-                pieces.append(items.add(
-                    id, "gear", f"gear{id}", sub=slot, name=f"{adjective} {noun}", text=f"Worn by {class_name} heroes.",
-                    icon=game.icon(f"item_{id}", glyph, "item", GEAR_TINTS[quality]), quality=quality, stack=1,
-                    gear_class=gear_class, attr=game.attr(attr), random_attrs=random_attrs if quality > 1 else 0,
-                    sells_for=tidy(100 * 1.8 ** quality), opens_into=game.drop(f"iron {tidy(10 * 1.8 ** quality)}"),
-                    sources="6;9;10"))
+                attr = {name: value * 1.6**quality for name, value in GEAR_SLOTS[slot].items()}
+                pieces.append(
+                    items.add(id, "gear", f"gear{id}", sub=slot, name=f"{adjective} {noun}",
+                              text=f"Worn by {class_name} heroes.", icon=game.icon(f"item_{id}", glyph, "item",
+                                                                                   GEAR_TINTS[quality]),
+                              quality=quality, stack=1, gear_class=gear_class, attr=game.attr(attr),
+                              random_attrs=random_attrs if quality > 1 else 0, sells_for=tidy(100 * 1.8**quality),
+                              opens_into=game.drop(f"iron {tidy(10 * 1.8 ** quality)}"), sources="6;9;10"))
         game.group(f"gear{quality}", pieces)
 
 
@@ -104,9 +111,10 @@ def _gems(game, items):
     for level in range(1, GEM_LEVELS + 1):
         game.group(f"gem{level}", [
             items.add(first + level - 1, "gem", sub=chain, name=f"{name} {level}", quality=level - 1, sources="15",
-                      text="Set it in a god weapon to strengthen the heroes it blesses.",
-                      icon=game.icon(f"item_{first}", glyph, "item", colour), attr=game.attr(parse_attr(attr, level ** 1.5)))
-            for chain, (first, name, glyph, colour, attr) in enumerate(GEMS)])
+                      text="Set it in a god weapon to strengthen the heroes it blesses.", icon=game.icon(
+                          f"item_{first}", glyph, "item", colour), attr=game.attr(parse_attr(attr, level**1.5)))
+            for chain, (first, name, glyph, colour, attr) in enumerate(GEMS)
+        ])
 
 
 def _relics(game, items):
@@ -121,8 +129,10 @@ def _relics(game, items):
             cost = [(dust, 50 * (level + 1)), (stone, level * 2)] if level < RELIC_LEVELS else []
             items.add(family * 100 + level, "relic", name=relic.name, quality=4 + level // 2, stack=1, cost=cost,
                       text=game.skills.description(relic.steps, relic.when, skill_level), sources="12;11",
-                      icon=game.icon(f"item_{family * 100}", relic.glyph, "item", "#FFE9A8"), extra_power=40 * skill_level,
-                      value=skill_id(owner, "passive", skill_level), attr=game.attr(parse_attr(relic.attr, 1 + level * 0.4)),
+                      icon=game.icon(f"item_{family * 100}", relic.glyph, "item",
+                                     "#FFE9A8"), extra_power=40 * skill_level,
+                      value=skill_id(owner, "passive",
+                                     skill_level), attr=game.attr(parse_attr(relic.attr, 1 + level * 0.4)),
                       opens_into=game.drop(f"dust {100 + 25 * level * (level + 1)}"))
     game.group("relic", [relic.number("family") * 100 for relic in relics])
 
@@ -138,12 +148,13 @@ def _remains(game, items):
     for index, row in enumerate(read_rows("tables/remains.txt"), 1):
         is_rune = row.kind == "rune"
         icon = game.icon(f"item_{next_id[row.kind]}", row.glyph, "item", "#BFF5F0" if is_rune else "#FFF0C2")
-        for tier in (1,) if is_rune else (1, 2, 3, 4):
+        for tier in (1, ) if is_rune else (1, 2, 3, 4):
             if row.value.isdigit():
                 value = words = row.number("value") * (tier + 1) // 2
             else:
                 value, words = game.statuses.id(row.value, tier), game.statuses.effect(row.value, tier)
-            items.add(next_id[row.kind], row.kind, sub=0 if is_rune else index, name=row.name, text=row.text.format(words),
-                      icon=icon, quality=4 if is_rune else tier * 2, stack=1, effect=row.effect, value=value, when=row.when,
-                      target=row.target, grows=row.grows, in_runs=DROPPED_AFTER_RUN, score=10 * tier)
+            items.add(next_id[row.kind], row.kind, sub=0 if is_rune else index, name=row.name,
+                      text=row.text.format(words), icon=icon, quality=4 if is_rune else tier * 2, stack=1,
+                      effect=row.effect, value=value, when=row.when, target=row.target, grows=row.grows,
+                      in_runs=DROPPED_AFTER_RUN, score=10 * tier)
             next_id[row.kind] += 1

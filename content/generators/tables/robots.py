@@ -11,10 +11,12 @@ CARD_CORRECTIONS = [(2, 0.3, 1, 60), (3, 0.5, 3, 120), (3, 0.5, 2, 50), (0, 0, 6
 
 
 class Robots:
+
     def __init__(self, game):
         self.game = game
-        self.sheet = game.sheet("m_robot", "id name$ level face score power member*15 hp_bonus attack_bonus defence_bonus status rule$",
-                                """card_pause card_weight*4 first_race_weight race_weight corrections correction*4""")
+        self.sheet = game.sheet(
+            "m_robot", "id name$ level face score power member*15 hp_bonus attack_bonus defence_bonus status rule$",
+            """card_pause card_weight*4 first_race_weight race_weight corrections correction*4""")
         self.sheet.set(card_pause=1.2, first_race_weight=10, race_weight=30, corrections=len(CARD_CORRECTIONS))
         self.sheet.down(card_weight=CARD_WEIGHTS, correction=CARD_CORRECTIONS)
 
@@ -22,13 +24,14 @@ class Robots:
         """A team from the pool, the same for the same seed, with the leader and then the warriors in front."""
         dice = random.Random(seed)
         others = sorted(pool * -(-count // len(pool)), key=lambda _: dice.random())[:count - bool(leader)]
-        return ([leader] if leader else []) + sorted(others, key=lambda id: self.game.heroes[id].profession != "warrior")
+        return ([leader] if leader else []) + sorted(others,
+                                                     key=lambda id: self.game.heroes[id].profession != "warrior")
 
     def add(self, id, members, step, level, player_level=1, **cells):
         """Only robots above player level 1 are offered as rivals in the arena and the expedition."""
         heroes = [self.game.heroes[member] for member in members]
-        self.sheet.add(**{"name": heroes[0].name, **cells}, id=id, level=player_level,
-                       face=list(self.game.heroes).index(members[0]),
+        self.sheet.add(**{"name": heroes[0].name,
+                          **cells}, id=id, level=player_level, face=list(self.game.heroes).index(members[0]),
                        power=sum(balance.power(hero, step, level) for hero in heroes),
                        member=[cell for member in members for cell in (member, step, level)])
         return id

@@ -32,31 +32,67 @@ def _settings(game):
     """Each setting's place in this list is its row."""
     diamond = game.item_ids["diamond"]
     return dict(
-        campaign_levels=balance.CAMPAIGN_LEVELS, first_coins=2000, first_diamonds=600, first_essence=1200,
-        welcome_mail=game.drop("diamond 200 + scroll 2 + hamper 1"), first_arena_score=1000, arena_rating_factor=32,
-        rename_cost=100, leave_dungeon_cost=20, revive_cost=50, backpack_size=300,
-        hero_slots=100, most_hero_slots=300, hero_slots_per_purchase=10, hero_slot_costs=[100, 150, 200, 300, 400],
-        attack_ms=1500, top_player_level=100, race_advantage_percent=25, race_gear_percent=30,
-        videos_per_day=3, video_reward=game.drop("diamond 20"), shares_per_day=1, share_diamonds=20,
+        campaign_levels=balance.CAMPAIGN_LEVELS,
+        first_coins=2000,
+        first_diamonds=600,
+        first_essence=1200,
+        welcome_mail=game.drop("diamond 200 + scroll 2 + hamper 1"),
+        first_arena_score=1000,
+        arena_rating_factor=32,
+        rename_cost=100,
+        leave_dungeon_cost=20,
+        revive_cost=50,
+        backpack_size=300,
+        hero_slots=100,
+        most_hero_slots=300,
+        hero_slots_per_purchase=10,
+        hero_slot_costs=[100, 150, 200, 300, 400],
+        attack_ms=1500,
+        top_player_level=100,
+        race_advantage_percent=25,
+        race_gear_percent=30,
+        videos_per_day=3,
+        video_reward=game.drop("diamond 20"),
+        shares_per_day=1,
+        share_diamonds=20,
         # The second tutorial fight needs six cards early, and its KO card after three cards of five energy.
-        opening_cards=6, seconds_per_card=3, ko_energy=15, most_card_stars=3, most_cards=7, enemies_hold_cards=0,
-        sign_in_drops=SIGN_IN_DROPS, sign_in_weeks=SIGN_IN_WEEKS, late_sign_in_cost=pair(diamond, 20, "-"),
-        month_drops=MONTH_DROPS, loyalty_days=[3, 7, 14, 25], loyalty_drops=LOYALTY_DROPS,
-        share_counts=[1, 3, 7, 15], share_drops=SHARE_DROPS, god_weapon_reset_cost=pair(diamond, 100, "-"),
-        common_cool_ms=1500, first_hero=pair(1001, 2, "-"), second_hero=pair(1002, 2, "-"),
-        unused42=0, unused43=0, unused44=0, full_energy_levels=pair(1, 10))
+        opening_cards=6,
+        seconds_per_card=3,
+        ko_energy=15,
+        most_card_stars=3,
+        most_cards=7,
+        enemies_hold_cards=0,
+        sign_in_drops=SIGN_IN_DROPS,
+        sign_in_weeks=SIGN_IN_WEEKS,
+        late_sign_in_cost=pair(diamond, 20, "-"),
+        month_drops=MONTH_DROPS,
+        loyalty_days=[3, 7, 14, 25],
+        loyalty_drops=LOYALTY_DROPS,
+        share_counts=[1, 3, 7, 15],
+        share_drops=SHARE_DROPS,
+        god_weapon_reset_cost=pair(diamond, 100, "-"),
+        common_cool_ms=1500,
+        first_hero=pair(1001, 2, "-"),
+        second_hero=pair(1002, 2, "-"),
+        unused42=0,
+        unused43=0,
+        unused44=0,
+        full_energy_levels=pair(1, 10))
 
 
 def _faces(game):
     tints = ["#3E6FB0", "#3F9B55", "#B5502A", "#7A4AA8", "#2F8C96"]
     faces = [(hero.glyph, hero.colours.split()[0]) for hero in game.heroes.values()]
     faces += [(glyph, tints[index % len(tints)]) for index, glyph in enumerate(EXTRA_FACES)]
-    return [game.icon(f"face_{index}", glyph, "tile", colour).removeprefix("icon/")
-            for index, (glyph, colour) in enumerate(faces[:50])]
+    return [
+        game.icon(f"face_{index}", glyph, "tile", colour).removeprefix("icon/")
+        for index, (glyph, colour) in enumerate(faces[:50])
+    ]
 
 
 def _constants(game):
-    sheet = game.sheet("m_config", "row", """setting value player_exp level_reward face resonance_level bow_uses bow_cost
+    sheet = game.sheet(
+        "m_config", "row", """setting value player_exp level_reward face resonance_level bow_uses bow_cost
         thousand_pack thousand_reward thousand_level team_name team_hero*5""")
     for _ in range(PLAYER_LEVEL_ROWS):
         sheet.add()
@@ -74,12 +110,14 @@ def _constants(game):
 def _locks(game):
     sheet = game.sheet("m_config_open", "id name$ player_level campaign_level vip_level announcement opened$ locked$")
     for lock in read_rows("tables/locks.txt"):
-        sheet.add(id=lock.id, name=lock.name, player_level=lock.number("player"), campaign_level=lock.number("campaign"),
-                  announcement=2 if lock.player else 1, opened=f"Unlocked: {lock.name}", locked=f"{lock.name}: {lock.text}")
+        sheet.add(id=lock.id, name=lock.name, player_level=lock.number("player"),
+                  campaign_level=lock.number("campaign"), announcement=2 if lock.player else 1,
+                  opened=f"Unlocked: {lock.name}", locked=f"{lock.name}: {lock.text}")
 
 
 def _vip(game):
-    sheet = game.sheet("m_vip", """row level points idle_bonus day_pass_bonus week_pass_bonus backpack arena_fights quick_idles
+    sheet = game.sheet(
+        "m_vip", """row level points idle_bonus day_pass_bonus week_pass_bonus backpack arena_fights quick_idles
         speed idle_minutes skips_arena shop_refreshes hero_slots reward text$""", "streak_days streak_points")
     for level, points in enumerate([0, 60, 300, 1000, 2000, 4000, 7000, 12000, 20000, 35000, 60000]):
         perks = dict(idle_bonus=5 * level, day_pass_bonus=2 * level, week_pass_bonus=2 * level, backpack=10 * level,

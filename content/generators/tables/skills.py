@@ -5,12 +5,16 @@ from .game import parse_options
 
 SLOTS = {"normal": 1, "active": 2, "ko": 3, "passive": 4}
 CLIPS = {"normal": "ATTACK", "active": "SKILL1", "ko": "SKILL2", "passive": ""}
-ROLES = {"damage": (1, "#C8502B"), "defence": (2, "#3E6FB0"), "recovery": (3, "#3F9B55"),
-         "control": (4, "#2F9CB0"), "strengthen": (5, "#C9922A"), "weaken": (6, "#7A4AA8")}
+ROLES = {
+    "damage": (1, "#C8502B"), "defence": (2, "#3E6FB0"), "recovery": (3, "#3F9B55"), "control": (4, "#2F9CB0"),
+    "strengthen": (5, "#C9922A"), "weaken": (6, "#7A4AA8")
+}
 TIMER_MS = 8000
 # name: (_eSkillActiveConditionType, how the description opens)
-TRIGGERS = {"": (0, ""), "timer": (2, f"Every {TIMER_MS // 1000} seconds, "), "half": (4, "On first falling below half HP, "),
-            "death": (9, "On falling, "), "start": (11, "As the fight opens, "), "kill": (12, "After each kill, ")}
+TRIGGERS = {
+    "": (0, ""), "timer": (2, f"Every {TIMER_MS // 1000} seconds, "), "half": (4, "On first falling below half HP, "),
+    "death": (9, "On falling, "), "start": (11, "As the fight opens, "), "kill": (12, "After each kill, ")
+}
 
 SELF, ALLY, PACK, ENEMY = 0, 1, 2, 9
 LOWEST, HIGHEST = 1, 3
@@ -172,9 +176,11 @@ def describe(steps):
 
 
 class Skills:
+
     def __init__(self, game):
         self.game = game
-        self.sheet = game.sheet("m_skill", """row id 3:main level star step prepare_ms side count choice choice_param area size
+        self.sheet = game.sheet(
+            "m_skill", """row id 3:main level star step prepare_ms side count choice choice_param area size
             trigger damage factor hp_damage effect param*4 more_params$ magic role reach cool_ms mp when lasts_ms
             casting_status clip$ name$ text$ icon$ next_text$""")
 
@@ -191,14 +197,15 @@ class Skills:
         role_id, colour = ROLES[role]
         head = dict(magic=magic, role=role_id, reach=MELEE_REACH if slot == "normal" else ANYWHERE,
                     cool_ms=TIMER_MS if when == "timer" else cool_ms, when=TRIGGERS[when][0], name=name,
-                    clip=CLIPS[slot] if clip is None else clip,
-                    icon=self.game.icon(f"skill_{owner}_{SLOTS[slot]}", glyph, "tile", colour))
+                    clip=CLIPS[slot] if clip is None else clip, icon=self.game.icon(f"skill_{owner}_{SLOTS[slot]}",
+                                                                                    glyph, "tile", colour))
         first_ms = {"normal": NORMAL_HIT_MS, "passive": 0}.get(slot, FIRST_STEP_MS)
         for level in range(1, levels + 1):
-            for star in (1, 2, 3) if slot == "active" else (1,):
+            for star in (1, 2, 3) if slot == "active" else (1, ):
                 texts = dict(text=self.description(steps, when, level, star),
                              next_text=self.description(steps, when, level + 1, star) if level < levels else "")
                 for index, step in enumerate(self.steps(steps, level, star)):
-                    self.sheet.add(id=skill_id(owner, slot, level, star), main=owner * 10 + SLOTS[slot], level=level,
-                                   star=star, step=index + 1, prepare_ms=NEXT_STEP_MS if index else first_ms,
-                                   **step.cells, **({} if index else head | texts))
+                    self.sheet.add(id=skill_id(owner, slot, level,
+                                               star), main=owner * 10 + SLOTS[slot], level=level, star=star,
+                                   step=index + 1, prepare_ms=NEXT_STEP_MS if index else first_ms, **step.cells,
+                                   **({} if index else head | texts))

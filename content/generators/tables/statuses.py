@@ -32,9 +32,11 @@ class Statuses:
         return {"A": self.amount(key, tier) / 100, "W": self.amount(key, tier) * 100}.get(text, text)
 
     def write(self, game):
-        sheet = game.sheet("m_status", """row id name$ text$ added_tip$ effect_tip$ icon$ effect$ group weight replaces stacks
-            most_stacks ends_in_time ends_at_death ends_when_hit kept ends_after_attacks ends_after_effects ends_on_skill
-            ends_when_healed lasting bond type ms trigger param*3 attr removes hp_band with_statuses$""")
+        sheet = game.sheet(
+            "m_status", """row id name$ text$ added_tip$ effect_tip$ icon$ effect$ group weight replaces stacks
+                most_stacks ends_in_time ends_at_death ends_when_hit kept ends_after_attacks ends_after_effects
+                ends_on_skill ends_when_healed lasting bond type ms trigger param*3 attr removes hp_band
+                with_statuses$""")
         for key, row in self.rows.items():
             for tier in range(1, TIERS + 1):
                 sheet.add(**self._cells(game, key, row, tier))
@@ -43,16 +45,15 @@ class Statuses:
         options = parse_options(row.options)
         harmful = row.number("type") in HARMFUL_TYPES
         attr = parse_attr(row.attr.replace("A", str(self.amount(key, tier))))
-        return dict(
-            id=self.id(key, tier), name=row.name, text=f"The bearer {self.effect(key, tier)}.",
-            added_tip=row.name if row.fx else "", effect=row.fx and f"FX/status_{row.fx}",
-            icon=game.icon(f"status_{key}", row.glyph, "badge", "#B5362F" if harmful else "#2F8C5A"),
-            group=options.get("group", 0), weight=tier, replaces="group" in options,
-            stacks="stack" in options, most_stacks=options.get("stack", 1),
-            ends_in_time=bool(row.seconds), ends_at_death=not options.keys() & {"lasting", "bond"},
-            kept="kept" in options, ends_after_attacks=options.get("attacks", 0),
-            lasting="lasting" in options, bond="bond" in options,
-            type=row.type, ms=round(row.number("seconds") * 1000), trigger=options.get("trigger", 0),
-            param=[self._param(text, key, tier) for text in row.params.split(";") if text],
-            attr=game.attr(attr) if attr else 0, hp_band=options.get("band", 0),
-            with_statuses=self.id(options["with"], tier) if "with" in options else "")
+        return dict(id=self.id(key, tier), name=row.name, text=f"The bearer {self.effect(key, tier)}.",
+                    added_tip=row.name if row.fx else "", effect=row.fx and f"FX/status_{row.fx}",
+                    icon=game.icon(f"status_{key}", row.glyph, "badge",
+                                   "#B5362F" if harmful else "#2F8C5A"), group=options.get("group", 0), weight=tier,
+                    replaces="group" in options, stacks="stack" in options, most_stacks=options.get("stack", 1),
+                    ends_in_time=bool(row.seconds), ends_at_death=not options.keys() & {"lasting", "bond"}, kept="kept"
+                    in options, ends_after_attacks=options.get("attacks",
+                                                               0), lasting="lasting" in options, bond="bond" in options,
+                    type=row.type, ms=round(row.number("seconds") * 1000), trigger=options.get("trigger", 0),
+                    param=[self._param(text, key, tier) for text in row.params.split(";")
+                           if text], attr=game.attr(attr) if attr else 0, hp_band=options.get("band", 0),
+                    with_statuses=self.id(options["with"], tier) if "with" in options else "")
