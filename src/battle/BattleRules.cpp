@@ -36,7 +36,8 @@ int32_t ClampAmount(int64_t value) {
 }
 
 GameBattle* CurrentBattle() {
-    return App() ? App()->GetGameBattle() : nullptr;
+    const GameApplication* app = GameApplication::Existing();
+    return app ? app->GetGameBattle() : nullptr;
 }
 
 void PlaySkillSound(const std::string& name) {

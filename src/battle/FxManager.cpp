@@ -25,7 +25,8 @@ constexpr Vec3 kPlainLaunchOffset{0, 2, 0};
 }  // namespace
 
 FxManager* Effects() {
-    return App() ? App()->GetFxManager() : nullptr;
+    const GameApplication* app = GameApplication::Existing();
+    return app ? app->GetFxManager() : nullptr;
 }
 
 Node* EffectsNode() {
