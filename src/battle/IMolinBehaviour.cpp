@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kMoveSpeed = 4.5f;
 constexpr float kArrivalDistance = 0.05f;
-constexpr float kDestinationRefreshSeconds = 0.2f;
+/// 0.2 s is a whole number of steps; without the slack, the rounding of the clock would decide between two of them.
+constexpr float kDestinationRefreshSeconds = 0.2f - 0.005f;
 constexpr float kSearchDelaySeconds = 0.5f;
 constexpr float kAfterDeathSeconds = 2;
 constexpr int32_t kPlacesAround = 8;

@@ -1,0 +1,105 @@
+// Whole fights between the heroes of the sample game, with their real skills and models.
+
+#include <cmath>
+
+#include "data/tables/MolinDataConfig.h"
+#include "engine/base/Random.h"
+#include "support/FightFixture.h"
+#include "support/Tables.h"
+
+namespace tarnvale {
+namespace {
+
+class SampleFights : public FightFixture {
+protected:
+    void LoadContent() override {
+        DataManager::ReleaseInstance();
+        LoadSampleTables();
+    }
+
+    /// The first hero goes round the hero book with the seed, so that a sweep meets every one.
+    Team RandomTeam(Random& rolls, uint32_t seed, uint32_t step) {
+        const MolinDataConfig& table = *Tables()->GetMolinConfig();
+        const auto heroes = static_cast<int32_t>(table.GetMolinBookAmount());
+        Team team;
+        for (int32_t i = 0, size = rolls.Range(3, 6); i < size; ++i) {
+            const MolinData* row = table.GetMolinBookDataByIdx(i == 0 ? seed % heroes : rolls.Range(0, heroes));
+            team.emplace_back(row->id, table._listMolinStepMaxLevel.at(step - 1), step);
+        }
+        return team;
+    }
+
+    /// The local side plays its cards through the battle window, so here it is played from outside.
+    static void PlayFirstCard(Player& player) {
+        if (player.IsFightingStatus() && !player.IsKOStop()) player.UseSkillCard(0, true, false);
+    }
+
+    static bool IsSound(const IRole& side) {
+        return std::ranges::all_of(side.GetTeamList(), [](const auto& m) {
+            return m->GetHp() <= m->GetMaxHp() && std::isfinite(glm::length(m->GetPosition()));
+        });
+    }
+
+    /// Fights with the teams that the seed picks and answers the length and every unit's damage and hp.
+    std::vector<uint32_t> Fight(uint32_t seed) {
+        Random rolls(seed);
+        const auto step = static_cast<uint32_t>(rolls.Range(1, Tables()->GetMolinConfig()->_uMolinMaxStep + 1));
+        Player& player = SignIn(RandomTeam(rolls, seed, step));
+        Random::Rules().Seed(seed);
+        SetUpFight(RoleRecord(RandomTeam(rolls, seed + 7, step)), seed % 2 ? eActivityTypePVP : eActivityTypeTower);
+        BeginFight();
+
+        uint32_t steps = 0;
+        for (; Battle().IsBattle() && steps < kMostSteps; ++steps) {
+            if (steps % kStepsBetweenCards == 0) PlayFirstCard(player);
+            _scene->Advance();
+            if (Battle().IsBattle() && !(IsSound(player) && IsSound(Opponent()))) break;
+        }
+        EXPECT_FALSE(Battle().IsBattle()) << "stalled, or a unit left its bounds, at step " << steps;
+        _timeOuts += Battle().GetLeaveBattleTime() == 0;
+        _wins += Opponent().GetLiveTeamerNum() == 0;
+
+        std::vector<uint32_t> outcome{steps};
+        for (const IRole* side : {static_cast<IRole*>(&player), &Opponent()}) {
+            for (const auto& m : side->GetTeamList()) {
+                outcome.insert(outcome.end(), {m->GetHp(), m->GetBattleLogValue(eBattleLogMakeDamage)});
+            }
+        }
+        Battle().LeaveFighting(false);
+        Battle().LeaveBattle();
+        TakeSentActions();
+        return outcome;
+    }
+
+    static constexpr uint32_t kMostSteps = 150 * 50;
+    static constexpr uint32_t kStepsBetweenCards = 13;
+    uint32_t _timeOuts = 0;
+    uint32_t _wins = 0;
+};
+
+TEST_F(SampleFights, OneSeedGivesOneResultWhateverTheCosmeticRolls) {
+    for (const uint32_t seed : {1, 2, 3, 4}) {
+        Random::Cosmetic().Seed(1);
+        const std::vector<uint32_t> first = Fight(seed);
+        Random::Cosmetic().Seed(2);
+        Run(0.7f);
+        EXPECT_EQ(Fight(seed), first) << "seed " << seed;
+    }
+}
+
+TEST_F(SampleFights, RandomTeamsAlwaysFightToAnEnd) {
+    const uint32_t fights = 2 * Tables()->GetMolinConfig()->GetMolinBookAmount();
+    ASSERT_GT(fights, 0u);
+    for (uint32_t seed = 0; seed < fights; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Fight(seed);
+    }
+    RecordProperty("fights", Format("{0}, {1} won, {2} timed out", fights, _wins, _timeOuts));
+    // The clock ends any fight, so units that do nothing would show only here.
+    EXPECT_LT(_timeOuts, fights / 4);
+    EXPECT_GT(_wins, fights / 5);
+    EXPECT_LT(_wins, fights - fights / 5);
+}
+
+}  // namespace
+}  // namespace tarnvale
