@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Json.h"
+#include "net/wire/Encrypt.h"
+#include "net/wire/Messages.h"
+
+namespace tarnvale {
+namespace {
+
+void Put(Bytes& bytes, size_t offset, uint32_t value, size_t width = 4) {
+    for (size_t i = 0; i < width; ++i) bytes.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
+}
+
+Bytes Reply(uint16_t action, uint32_t data1, uint32_t data2, size_t tailBytes) {
+    Bytes body(26 + tailBytes);
+    Put(body, 0, action, 2);
+    Put(body, 6, data1);
+    Put(body, 10, data2);
+    return body;
+}
+
+Bytes Written(const WireRecord& record) {
+    ByteStreamBuff buff;
+    record.Buff(buff);
+    return buff.ToArray();
+}
+
+TEST(Cipher, KeyStreamIsKnownContinuousAndWraps) {
+    const Bytes start{0x4a, 0x93, 0xbc, 0xe9, 0xee, 0xff, 0xb0, 0x25, 0x12, 0xab, 0x64, 0x41, 0x76, 0xf7, 0x38, 0x5d};
+    Bytes stream(65536 + 16);
+    Encrypt cipher;
+    Bytes peeked(16);
+    cipher.EncryptBuff(peeked, false);
+    cipher.EncryptBuff(std::span(stream).first(300));
+    cipher.EncryptBuff(std::span(stream).subspan(300));
+    EXPECT_EQ(peeked, start);
+    EXPECT_EQ(Bytes(stream.end() - 16, stream.end()), start);
+    EXPECT_NE(Bytes(stream.begin() + 256, stream.begin() + 272), start);
+    cipher.DecryptBuff(stream);
+    EXPECT_EQ(stream, Bytes(stream.size()));
+}
+
+TEST(ByteStream, ValuesHaveTheirWireForm) {
+    ByteStreamBuff out;
+    out.Write_uShort(4660);
+    out.Write_Float(1);
+    out.Write_UTF8String_FixLen("abc", 5);
+    out.Write_ASCIIString_Fixlen("Aé", 3);
+    out.Write_UniCodeString("é");
+    out.Write_UTF8String_FixLen("long", 2);
+    const Bytes expected{0x34, 0x12, 4,   0,   0, 0, 0x3F, 0x80, 0, 0,    'a', 'b', 'c',
+                         0,    0,    'A', '?', 0, 2, 0,    0,    0, 0xE9, 0,   'l', 'o'};
+    EXPECT_EQ(out.ToArray(), expected);
+
+    ByteStreamBuff in(expected);
+    EXPECT_EQ(in.Read_uShort(), 4660);
+    EXPECT_EQ(in.Read_Float(), 1);
+    EXPECT_EQ(in.Read_UTF8String_FixLen(5), "abc");
+    EXPECT_EQ(in.Read_ASCIIString_FixLen(3), std::string("A?\0", 3));
+    EXPECT_EQ(in.Read_UniCodeString(), "é");
+    EXPECT_EQ(in.Read_UTF8String_FixLen(32), "lo");
+    EXPECT_THROW(in.Read_Byte(), MalformedMessage);
+    EXPECT_THROW(ByteStreamBuff({0xFF, 0xFF, 0xFF, 0xFF}).Read_Bytes(), MalformedMessage);
+    EXPECT_THROW(ByteStreamBuff({4, 0, 0, 0, 0x3F}).Read_Float(), MalformedMessage);
+}
+
+TEST(Records, HaveTheirSizes) {
+    const std::pair<Bytes, size_t> cases[] = {{Written(_stPlayerData()), 8685},
+                                              {Written(_stRoleInfo()), 4245},
+                                              {Written(_stRoleSynch()), 100},
+                                              {Written(_stMolinInfo()), 157},
+                                              {Written(_stItemInfo()), 21},
+                                              {Written(_stPetInfo()), 16},
+                                              {Written(_stMolinMission()), 17},
+                                              {Written(_stCopymapInfo()), 1316},
+                                              {Written(_stMailHeader()), 54},
+                                              {Written(_stPlatformFriend()), 88},
+                                              {Written(_stRankPlayerBase()), 69},
+                                              {Written(_stGuildInfo()), 438},
+                                              {Written(_stGuildApply()), 52},
+                                              {Written(_stGuildBlog()), 76},
+                                              {Written(_stBattleLog()), 114},
+                                              {Written(_stGuildCreateInfo()), 326},
+                                              {Written(_stTalkInfo()), 336},
+                                              {Written(_stRedPackHeader()), 103},
+                                              {MSG_INFO_COPYMAP_ACTION().Buff().ToArray(), 156},
+                                              {MSG_INFO_ROLE().Buff().ToArray(), 76}};
+    for (const auto& [bytes, size] : cases) EXPECT_EQ(bytes.size(), size);
+}
+
+TEST(Records, PlayerFieldsLieAtTheirOffsets) {
+    Bytes bytes(8685);
+    Put(bytes, 8, 'A' | 'n' << 8 | 'n' << 16);
+    Put(bytes, 1410 + 7 * 157 + 136 + 4, 30107, 2);
+    Put(bytes, 4265 + 5 * 4, 777);
+    Put(bytes, 4457, 0xFFFF, 2);
+    Put(bytes, 6130 + (12 * 5 + 2) * 4, 42);
+    Put(bytes, 7011 + 8, 3, 1);
+    Put(bytes, 7365 + 1312, 99);
+    Put(bytes, 8681, 0xEEEEEEEE);
+    _stPlayerData player;
+    ByteStreamBuff in(bytes);
+    player.Debuff(in);
+    EXPECT_EQ(player.szName, "Ann");
+    EXPECT_EQ(player.arrPeakArenaTeamInfo[1][2].arrRelicEquip[1].idData, 30107u);
+    EXPECT_EQ(player.usSpeedBowLeaveTimes, 65535u);
+    EXPECT_EQ(player.GetTeamSettting(eActivityTypeTowerHuman, 2, 1), 42u);
+    EXPECT_EQ(player.arrGodEquipmentLevelBreak[8], 3u);
+    EXPECT_EQ(Written(player), bytes);
+
+    const Json dump = player.ToJson();
+    EXPECT_EQ(dump["arrMoney"].Items().at(eMoneyCoin).Integer(), 777);
+    EXPECT_EQ(dump["stAdventureCopymapInfo"]["uBeginTime"].Integer(), 99);
+}
+
+TEST(Records, PackedWordsKeepTheirOtherParts) {
+    _stRankPlayerBase member;
+    member.uKeyValue = 1'000'000'123;
+    member.SetJob(eGuildJobLeader);
+    EXPECT_EQ(member.uKeyValue, 2'000'000'123u);
+    member.uKeyValue = UINT32_MAX;
+    EXPECT_EQ(member.GetJob(), eGuildJobLeader);
+
+    _stCopymapInfo run;
+    run.arrCopymapExtendData[3][0] = 77 << 16 | 99;
+    run.setExtendDataMonsterHPLosePercent(3, 10, 20, 30, 40, 50);
+    EXPECT_EQ(run.arrCopymapExtendData[3], (std::array<uint32_t, 2>{77 << 16 | 10, 0x141E2832}));
+    for (int32_t index : {-1, 99, 100}) run.clearBlock(index);
+    EXPECT_TRUE(run.isBlockClear(run.arrCopymapBlockData[99]));
+}
+
+TEST(Messages, LoginIsWrittenToTheByte) {
+    MSG_INFO_CONNECT login;
+    login.szAccount = "me";
+    login.szPassword = "pw";
+    login.idServer = 3;
+    login.szLan = "En";
+    Bytes expected(238);
+    Put(expected, 0, 'm' | 'e' << 8);
+    Put(expected, 130, 'p' | 'w' << 8);
+    Put(expected, 162, 3);
+    Put(expected, 166, 20220315);
+    Put(expected, 202, 'E' | 'n' << 8);
+    EXPECT_EQ(login.Buff().ToArray(), expected);
+}
+
+TEST(Messages, RewardReplyCarriesItemsThenSignedMoney) {
+    Bytes body = Reply(actionShopBuy, 1, 0, 21 + 120);
+    Put(body, 26 + 4, 5001, 2);
+    Put(body, 26 + 21 + 5 * 4, static_cast<uint32_t>(-200));
+    MSG_INFO_ACTION reply;
+    reply.Debuff(body);
+    EXPECT_EQ(reply.arrItemList.at(0)->idData, 5001u);
+    EXPECT_EQ(reply.arrMoneyChangeVal[eMoneyCoin], -200);
+    reply.uData1 = 0;
+    EXPECT_EQ(reply.BuffFromServer().ToArray(), body);
+    EXPECT_EQ(reply.Buff().GetMemStreamLen(), 26);
+}
+
+TEST(Messages, TheCodeAndItsWordsChooseTheTail) {
+    struct Case {
+        uint16_t action;
+        uint32_t data1;
+        uint32_t data2;
+        size_t tail;
+    };
+    for (const Case& each : {Case{27, 9, 9, 0},
+                             {24, 2, 0, 314},
+                             {26, 0, 0, 0},
+                             {36, 15, 0, 60},
+                             {85, 0, 3, 300},
+                             {117, 0, 0, 0},
+                             {117, 1, 0, 4245},
+                             {120, 0, 0, 138},
+                             {125, 0, 1, 0},
+                             {125, 0, 0, 438},
+                             {137, 1, 0, 0},
+                             {156, 0, 0, 1316},
+                             {999, 1, 1, 0}}) {
+        SCOPED_TRACE(each.action);
+        Bytes body = Reply(each.action, each.data1, each.data2, each.tail);
+        MSG_INFO_ACTION reply;
+        reply.Debuff(body);
+        EXPECT_EQ(reply.BuffFromServer().ToArray(), body);
+        body.pop_back();
+        EXPECT_THROW(MSG_INFO_ACTION().Debuff(body), MalformedMessage);
+    }
+}
+
+TEST(Messages, FalseCountsAreMalformed) {
+    EXPECT_THROW(MSG_INFO_ROLELIST().Debuff(Bytes(204, 0xFF)), MalformedMessage);
+    EXPECT_THROW(MSG_INFO_TALK().Debuff(Bytes(400, 0xFF)), MalformedMessage);
+    EXPECT_THROW(MSG_INFO_ACTION().Debuff(Reply(actionReflashPvpTargets, 0, 6, 600)), MalformedMessage);
+    EXPECT_THROW(MSG_INFO_ACTION().Debuff(Reply(actionGuildBlog, UINT32_MAX, 0, 76)), MalformedMessage);
+}
+
+TEST(Messages, ChatMailAndRanksDifferByDirectionOrType) {
+    MSG_INFO_TALK talk;
+    talk.listTalkInfo = {std::make_shared<_stTalkInfo>()};
+    const Bytes sent = talk.Buff().ToArray();
+    EXPECT_EQ(sent, Bytes(13 + 336));
+    MSG_INFO_TALK received;
+    received.DebuffFromClient(sent);
+    EXPECT_EQ(received.BuffFromServer().ToArray()[1], 1);
+
+    MSG_INFO_MAIL mail;
+    mail.Debuff({2, 7, 0, 0, 0, 'H', 'i'});
+    EXPECT_EQ(mail.szContext, "Hi");
+    EXPECT_EQ(mail.Buff().ToArray(), (Bytes{2, 7, 0, 0, 0}));
+
+    Bytes applications(17 + 52);
+    applications[0] = 22;
+    applications[13] = 1;
+    MSG_INFO_RANK_LIST ranks;
+    ranks.Debuff(applications);
+    EXPECT_EQ(ranks.listGuildApply.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarnvale
