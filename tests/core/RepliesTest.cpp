@@ -1,0 +1,177 @@
+#include "core/KernelFixture.h"
+#include "map/BlockTypes.h"
+
+namespace tarnvale {
+namespace {
+
+class Replies : public KernelFixture {
+protected:
+    Replies() {
+        record.arrMoney[eMoneyDiamond] = 100;
+        record.arrMoney[eMoneyCoin] = 1000;
+        record.listBackpack = {Stack(1, kRing, 1), Stack(2, kRing, 1), Stack(3, kRing, 1)};
+        EnterGame();
+    }
+
+    static uint32_t Owned(uint32_t idData) { return LocalPlayer()->GetBackPackage()->QueryItemAmount(idData); }
+
+    // A reply with every record that any code carries.
+    static MSG_INFO_ACTION FullAction(uint32_t code, uint32_t word) {
+        MSG_INFO_ACTION reply = Action(code, word, {word, word, word, word, word});
+        reply.stRoleBase = Entry(word);
+        reply.arrPvpBC = {Entry(word), Entry(word)};
+        reply.stGuildInfo = std::make_shared<_stGuildInfo>();
+        reply.stRoleInfo = std::make_shared<_stRoleInfo>();
+        reply.stCopymapInfo = std::make_shared<_stCopymapInfo>();
+        reply.listUInt = {word, word};
+        return reply;
+    }
+
+    void FoundGuild() {
+        MSG_INFO_ACTION created = Action(actionGuildCreate);
+        created.stGuildInfo = std::make_shared<_stGuildInfo>();
+        created.stGuildInfo->idGuild = 55;
+        created.stGuildInfo->ucMemCnt = 2;
+        Deliver(created);
+        MSG_INFO_RANK_LIST members;
+        members.ucRankType = eRTGuildMemberListResult;
+        members.uData1 = 55;
+        members.listRankInfo = {Entry(kRoleId, 2000000000), Entry(200001, 77)};
+        Deliver(members);
+    }
+};
+
+TEST_F(Replies, RewardsAreBookedAndListedWithoutLossesOrHeroStones) {
+    MSG_INFO_ACTION reply = Action(actionADReward);
+    reply.arrMoneyChangeVal[0] = 50;
+    reply.arrMoneyChangeVal[eMoneyDiamond] = -30;
+    reply.arrMoneyChangeVal[eMoneyCoin] = 70000;
+    reply.arrItemList = {Stack(51, kPotion, 2), Stack(52, kRing, 1), Stack(53, 7777, 1),
+                         Stack(54, kPotion, 3), Stack(55, kRing, 1), Stack(56, kHeroStone, 1)};
+    Deliver(reply);
+    EXPECT_EQ(screens.Take(), Lines{"rewards [] 5x70000 5001x5 5002x1 5002x1"});
+    EXPECT_EQ(LocalPlayer()->GetDiamond(), 70u);
+    EXPECT_EQ(LocalPlayer()->GetCoin(), 71000u);
+    EXPECT_EQ(Owned(kPotion), 5u);
+    EXPECT_EQ(Data().ucTodayAdRewardTimes, 1);
+    EXPECT_EQ(server.Next<MSG_INFO_ACTION>().usAction, actionMolinSummon);
+}
+
+TEST_F(Replies, EachCodeShowsItsRewardsInItsOwnWay) {
+    const std::tuple<eActionFlag, uint32_t, Lines> cases[] = {
+        {actionOnekeyExchange, 0, {"rewards [<8141>] 5x9"}},
+        {actionGetPlayerLevelReward, 0, {}},
+        {actionIdleGet, 0, {}},
+        {actionCopymapFuncClear, eBFTMonsterKey, {"rewards [<8141>] 5x9", "key"}},
+        {actionCopymapFuncClear, eBFTCoin, {"rewards [] 5x9"}},
+        {actionCopymapFuncClear, eBFTBreakBox, {"drops 5x9"}},
+    };
+    for (const auto& [code, role, expected] : cases) {
+        MSG_INFO_ACTION reply = Action(code, role);
+        reply.arrMoneyChangeVal[eMoneyCoin] = 9;
+        Deliver(reply);
+        EXPECT_EQ(screens.Take(), expected) << code << " " << role;
+    }
+    Deliver(Action(actionOnekeyExchange));
+    EXPECT_EQ(screens.Take(), Lines());
+}
+
+TEST_F(Replies, AShopPurchaseSetsTheBalanceAndIgnoresTheMoneyChanges) {
+    MSG_INFO_ACTION reply = Action(actionShopBuy, 1, {1, kPotion, 1, eMoneyCoin, 400});
+    reply.arrMoneyChangeVal[eMoneyCoin] = -600;
+    reply.arrItemList = {Stack(9, kPotion, 4)};
+    Deliver(reply);
+    EXPECT_EQ(LocalPlayer()->GetCoin(), 400u);
+    EXPECT_EQ(Owned(kPotion), 4u);
+    EXPECT_EQ(screens.Take(), Lines{"rewards [<8128>] 5001x4"});
+}
+
+TEST_F(Replies, DispatchMissionsAreRefreshedAssignedAndPaidForWithoutWrapping) {
+    Data().arrMolinMission[1].uMissionFinishTime = 0xFFFFFFFF;
+    Deliver(Action(actionMolinMissionReflash, 0xFFFFFFFF, {11, 12, 13, 14, 15}));
+    EXPECT_EQ(Data().arrMolinMission[1].uMissionFinishTime, 0u);
+    EXPECT_EQ(Data().arrMolinMission[4].idMission, 15);
+    EXPECT_EQ(Data().usTodayMolinMissionReflashTimes, 0u);
+    EXPECT_EQ(LocalPlayer()->GetDiamond(), 100u);
+
+    Deliver(Action(actionMolinMissionAssign, 2, {7, 8, 9, kNow, 60}));
+    EXPECT_EQ(Data().arrMolinMission[2].arrMolinId, (std::array<uint32_t, 3>{7, 8, 9}));
+    Deliver(Action(actionMolinMissionFinish, 2, {0, 21, 0, 61}));
+    EXPECT_EQ(Data().arrMolinMission[2].idMission, 21);
+    EXPECT_EQ(LocalPlayer()->GetDiamond(), 0u);
+}
+
+TEST_F(Replies, StrengtheningUsesUpOnlyTheItemsAfterItsChangeList) {
+    MSG_INFO_ACTION reply = Action(actionEquipmentStrengthen);
+    reply.listUInt = {9, 1, 2};
+    Deliver(reply);
+    EXPECT_EQ(Owned(kRing), 3u);
+    reply.listUInt = {1, 1, 2, 3};
+    Deliver(reply);
+    EXPECT_EQ(Owned(kRing), 1u);
+    EXPECT_TRUE(LocalPlayer()->GetBackPackage()->GetItem(1));
+}
+
+TEST_F(Replies, AShortListOfArenaTargetsEmptiesTheOtherSlots) {
+    Data().arrPVPTargets.fill(9);
+    MSG_INFO_ACTION reply = Action(actionReflashPvpTargets);
+    reply.arrPVPTargets[0] = std::make_shared<_stRoleSynch>();
+    reply.arrPVPTargets[0]->idRole = 2001;
+    Deliver(reply);
+    EXPECT_EQ(Data().arrPVPTargets, (std::array<uint32_t, 5>{2001}));
+    EXPECT_EQ(Kernel()->GetPvpTargetInfo(1), nullptr);
+}
+
+TEST_F(Replies, GuildJobsKeepTheScoreAndEndWithTheMembership) {
+    FoundGuild();
+    EXPECT_EQ(Data().ucGuildJob, eGuildJobLeader);
+    EXPECT_EQ(server.Next<MSG_INFO_ACTION>().uData1, 55u);
+    Deliver(Action(actionGuildWSetAdmin, 200001, {1}));
+    EXPECT_EQ(Kernel()->GetGuildInfo()->GetGuildMember(200001)->uKeyValue, 1000000077u);
+
+    Deliver(Action(actionGuildWApplyJoin));
+    EXPECT_EQ(Kernel()->GetGuildApplyAmount(), 0u);
+    Deliver(Action(actionGuildWKickMember, 200001, {1}));
+    EXPECT_EQ(Kernel()->GetGuildInfo()->ucMemCnt, 1);
+    EXPECT_EQ(Kernel()->_listGuildBlog.at(0)->uOption, static_cast<uint32_t>(eGOPKick));
+
+    for (const eActionFlag end : {actionGuildWKickMember, actionGuildWBreak}) {
+        FoundGuild();
+        Deliver(Action(end, kRoleId));
+        EXPECT_EQ(Data().idGuild + Data().ucGuildJob, 0u);
+        EXPECT_EQ(Kernel()->GetGuildInfo(), nullptr);
+        EXPECT_FALSE(screens.IsWndShow(eUIGuildLobbyType));
+    }
+}
+
+TEST_F(Replies, ABitNumberOutOfRangeSkipsOnlyItsOwnStep) {
+    Deliver(Action(actionIAPFirstRewardPack, 0xFFFFFFF1));  // would wrap round to bit 0
+    EXPECT_EQ(Data().uWelfareFlag, 1u << eIAPFirstGot);
+    Deliver(Action(actionGetVipLevelReward, 33));
+    Deliver(Action(actionGetVipLevelReward, 31));
+    EXPECT_EQ(Data().uVipLevelRewardMask, 1u << 31);
+}
+
+TEST_F(Replies, ExactlyTheUnappliedCodesAreLoggedAndNoWordBreaksAHandler) {
+    const std::set<uint32_t> unapplied = {0,   1,   2,   3,   4,   5,   6,   7,   8,   13,  15,  16,  17,  18,
+                                          21,  22,  32,  52,  56,  58,  63,  80,  83,  97,  112, 116, 118, 119,
+                                          121, 122, 123, 135, 138, 139, 151, 152, 153, 171, 173, 185, 186, 187,
+                                          202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 220};
+    for (uint32_t code = 0; code <= 220; ++code) {
+        if (code >= actionRoleEnterMapI && code <= actionRoleEnterMapIV) continue;
+        for (const uint32_t word : {0u, 1u, 40u, 0x80000000u, 0xFFFFFFFFu}) {
+            errors.clear();
+            const int refreshes = screens.refreshes;
+            ASSERT_NO_THROW(Kernel()->OnMsgCallback(_MSG_ACTION, FullAction(code, word))) << code << " " << word;
+            Log::Deliver();
+            EXPECT_EQ(std::ranges::count(errors, Format("OnMsgCallback_Action CMD1008 ACTION{0}", code)),
+                      unapplied.contains(code))
+                << code;
+            EXPECT_EQ(screens.refreshes > refreshes, code < actionServerMessageTip || code > actionServerMessageUrl)
+                << code;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnvale

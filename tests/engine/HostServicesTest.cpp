@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Format.h"
+#include "engine/host/Calendar.h"
+#include "engine/host/CrashReports.h"
+#include "engine/host/Device.h"
+#include "engine/host/Encoding.h"
+#include "engine/host/Http.h"
+#include "engine/host/Prefs.h"
+#include "support/TempFolder.h"
+
+namespace tarnvale {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+
+TEST(Preferences, SurviveARestartInAFileOnlyTheOwnerCanRead) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "profile/prefs.json";
+    Prefs::Open(file);
+    Prefs::SetInt("level", -3);
+    Prefs::SetFloat("volume", 0.1f);
+    Prefs::SetString("name", "7\n\"é");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("unsaved", 1);
+
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("level"), -3);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("name"), "7\n\"é");
+    EXPECT_EQ(Prefs::GetInt("name", 5), 5);
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    Prefs::Close();
+}
+
+TEST(Preferences, EveryDamagedFileIsKept) {
+    const TempFolder folder;
+    for (const char* damage : {"{\"ints\":", "[]"}) {
+        Prefs::Open(folder.Write("prefs", damage));
+        EXPECT_TRUE(Prefs::Save());
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.damaged"), "{\"ints\":");
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.damaged2"), "[]");
+    Prefs::Close();
+}
+
+TEST(Encodings, MatchKnownValuesAndRejectWhatIsInvalid) {
+    using namespace Encoding;
+    for (const auto& [bytes, text] : {std::pair("", ""), {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "{\"a\"", "Zm9-"}) EXPECT_FALSE(FromBase64(bad)) << bad;
+
+    EXPECT_EQ(ToHex(ToUtf16LE("a😀\xFF")), "61003dd800defdff");
+    EXPECT_EQ(FromUtf16LE("\x2D\x4E\x00\xD8"s), "中\uFFFD");
+    EXPECT_EQ(ToAscii("aé中"), "a??");
+
+    const std::string key = "\x01\x23\x45\x67\x89\xAB\xCD\xEF";
+    const std::string iv = "\x12\x34\x56\x78\x90\xAB\xCD\xEF";
+    const std::string sealed = DesEncrypt("Now is t", key, iv);
+    EXPECT_EQ(ToHex(sealed.substr(0, 8)), "e5c7cdde872bf27c");  // FIPS 81
+    EXPECT_EQ(DesDecrypt(sealed, key, iv), "Now is t");
+    EXPECT_FALSE(DesDecrypt(sealed.substr(1), key, iv));
+}
+
+TEST(CalendarDates, FollowTheInjectedClockAndZone) {
+    Calendar::SetClock([] { return int64_t{1709247599123}; });
+    Calendar::SetLocalOffset(2 * Calendar::kSecondsPerHour);
+    EXPECT_EQ(Calendar::UtcNow(), (DateTime{2024, 2, 29, 22, 59, 59, 123}));
+    EXPECT_EQ(Calendar::ShortDate(Calendar::LocalNow()), "2024-03-01");
+    EXPECT_EQ(Calendar::UtcNow().ToSeconds(), 1709247599);
+    EXPECT_EQ(DateTime::FromSeconds(-1).DayOfYear(), 365);
+    Calendar::SetClock({});
+    Calendar::SetLocalOffset({});
+}
+
+TEST(DeviceAddresses, OnlyWebAddressesAreOpened) {
+    std::vector<std::string> opened;
+    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    for (const char* url : {"", "file:///etc/passwd", "--help", "https://example.org/a b"}) Device::OpenUrl(url);
+    EXPECT_EQ(opened, std::vector{"https://example.org/a b"s});
+    Device::SetUrlOpener({});
+}
+
+TEST(CrashStore, AFatalSignalLeavesAReport) {
+    const TempFolder folder;
+    CrashReports::Open(folder.Path());
+    EXPECT_EXIT((CrashReports::CatchFatalSignals(), std::abort()), testing::KilledBySignal(SIGABRT), "");
+    ASSERT_EQ(CrashReports::List().size(), 1u);
+    EXPECT_TRUE(CrashReports::List()[0].text.starts_with("Aborted\n"));
+    CrashReports::Remove(CrashReports::List()[0]);
+    EXPECT_TRUE(CrashReports::List().empty());
+}
+
+// A loopback port that takes connections, and says only what the test has it say.
+class WebPost : public testing::Test {
+protected:
+    WebPost() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listener, generic, size) | listen(listener, 4) | getsockname(listener, generic, &size), 0);
+        url = Format("http://127.0.0.1:{0}/pay.php", ntohs(address.sin_port));
+    }
+    ~WebPost() override { close(listener); }
+
+    Http::RequestId Post(HttpRequest request) {
+        return Http::Post(std::move(request), [this](const auto&, const HttpResponse& reply) { response = reply; });
+    }
+
+    HttpState Outcome() {
+        for (; Http::PendingCount() > 0; std::this_thread::sleep_for(1ms)) Http::Pump();
+        return response.state;
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::string url;
+    HttpResponse response;
+};
+
+TEST_F(WebPost, CarriesTheBodyAndReportsTheStatus) {
+    std::string request;
+    std::thread server([&] {
+        const int peer = accept(listener, nullptr, nullptr);
+        for (char c; !request.ends_with("a\0b"s) && read(peer, &c, 1) == 1;) request += c;
+        const std::string_view reply = "HTTP/1.1 500 Out of Order\r\nContent-Length: 2\r\n\r\nno";
+        EXPECT_GT(write(peer, reply.data(), reply.size()), 0);
+        close(peer);
+    });
+    Post({url, "a\0b"s});
+    EXPECT_EQ(Outcome(), HttpState::Finished);
+    server.join();
+    EXPECT_TRUE(request.starts_with("POST /pay.php "));
+    EXPECT_EQ(Format("{0} {1} {2}", response.statusCode, response.message, response.body), "500 Out of Order no");
+    EXPECT_FALSE(response.IsSuccess());
+}
+
+TEST_F(WebPost, EndsInTheStateOfItsFailure) {
+    Post({.url = url, .timeout = 0.05f});
+    EXPECT_EQ(Outcome(), HttpState::TimedOut);
+    Http::Abort(Post({url}));
+    EXPECT_EQ(Outcome(), HttpState::Aborted);
+    for (const char* address : {"file:///etc/passwd", "/pay.php"}) {
+        Post({address});
+        EXPECT_EQ(Outcome(), HttpState::Error) << address;
+    }
+}
+
+}  // namespace
+}  // namespace tarnvale
