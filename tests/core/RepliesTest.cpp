@@ -114,7 +114,7 @@ TEST_F(Replies, StrengtheningUsesUpOnlyTheItemsAfterItsChangeList) {
 
 TEST_F(Replies, AShortListOfArenaTargetsEmptiesTheOtherSlots) {
     Data().arrPVPTargets.fill(9);
-    MSG_INFO_ACTION reply = Action(actionReflashPvpTargets);
+    MSG_INFO_ACTION reply = Action(actionReflashPvpTargets, 0, {0, 1});
     reply.arrPVPTargets[0] = std::make_shared<_stRoleSynch>();
     reply.arrPVPTargets[0]->idRole = 2001;
     Deliver(reply);
