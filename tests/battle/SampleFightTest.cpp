@@ -17,14 +17,22 @@ protected:
         LoadSampleTables();
     }
 
-    /// The first hero goes round the hero book with the seed, so that a sweep meets every one.
-    Team RandomTeam(Random& rolls, uint32_t seed, uint32_t step) {
-        const MolinDataConfig& table = *Tables()->GetMolinConfig();
-        const auto heroes = static_cast<int32_t>(table.GetMolinBookAmount());
+    /// Every hero and creature of the table.
+    static std::vector<uint32_t> Kinds() {
+        std::vector<uint32_t> kinds;
+        for (const MolinData& row : Tables()->GetMolinConfig()->_listData) {
+            if (row.id != MolinDataConfig::_idVirtualMolin) kinds.push_back(row.id);
+        }
+        return kinds;
+    }
+
+    /// The first member goes round the table with the seed, so that a sweep meets every kind on both sides.
+    static Team RandomTeam(Random& rolls, uint32_t seed, uint32_t step) {
+        const std::vector<uint32_t> kinds = Kinds();
+        const uint32_t level = Tables()->GetMolinConfig()->_listMolinStepMaxLevel.at(step - 1);
         Team team;
         for (int32_t i = 0, size = rolls.Range(3, 6); i < size; ++i) {
-            const MolinData* row = table.GetMolinBookDataByIdx(i == 0 ? seed % heroes : rolls.Range(0, heroes));
-            team.emplace_back(row->id, table._listMolinStepMaxLevel.at(step - 1), step);
+            team.emplace_back(kinds[(i == 0 ? seed : rolls.Next()) % kinds.size()], level, step);
         }
         return team;
     }
@@ -88,7 +96,7 @@ TEST_F(SampleFights, OneSeedGivesOneResultWhateverTheCosmeticRolls) {
 }
 
 TEST_F(SampleFights, RandomTeamsAlwaysFightToAnEnd) {
-    const uint32_t fights = 2 * Tables()->GetMolinConfig()->GetMolinBookAmount();
+    const auto fights = static_cast<uint32_t>(2 * Kinds().size());
     ASSERT_GT(fights, 0u);
     for (uint32_t seed = 0; seed < fights; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
