@@ -9,14 +9,14 @@ STEP_FACTORS = [0.8, 1, 1.15, 1.35, 1.55, 1.8, 2.05, 2.35, 2.7, 3.1, 3.3, 3.5, 3
 STEP_LEVEL_CAPS = [40, 60, 80, 100, 120, 140, 160, 180, 200] + [MAX_HERO_LEVEL] * 6
 BREAKTHROUGH_EVERY = 10
 
-# Two even teams of five take about twenty seconds over these.
+# Two even teams of five take about half a minute over these.
 PROFESSION_STATS = {
-    "warrior": dict(hp=8400, attack=320, defence=56, crit=5, hit=20),
-    "mage": dict(hp=5200, attack=420, defence=32, crit=5, hit=40),
-    "assassin": dict(hp=6000, attack=440, defence=40, crit=15, hit=30, dodge=60),
+    "warrior": dict(hp=6400, attack=320, defence=56, crit=5, hit=20),
+    "mage": dict(hp=4000, attack=420, defence=32, crit=5, hit=40),
+    "assassin": dict(hp=4600, attack=440, defence=40, crit=15, hit=30, dodge=60),
 }
 ATTACK_INTERVAL_MS = {"warrior": 1500, "mage": 1600, "assassin": 1200}
-RANK_FACTORS = {"monster": dict(hp=0.7, attack=0.6), "boss": dict(hp=3, attack=1.25)}
+RANK_FACTORS = {"monster": dict(hp=0.7, attack=0.6), "boss": dict(hp=2.5, attack=1.25)}
 
 
 def born_stats(hero):
@@ -63,7 +63,7 @@ def expected_step(stage):
 
 def expected_strength(stage):
     """Five heroes who have kept up with the rewards, with the equipment and talents that came with them."""
-    extras = 1 + min(stage, 100) * 0.003
+    extras = 1 + min(stage, 100) * 0.002
     return 5 * strength(PROFESSION_STATS["warrior"]) * growth(expected_step(stage), expected_level(stage)) * extras
 
 

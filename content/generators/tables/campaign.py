@@ -9,10 +9,10 @@ ROBOTS = 1000
 CHAPTER_LENGTH = 10
 # The tutorial's fights as (team, step, level). All are sure wins but the sixth, which needs the borrowed hero.
 OPENING = [([5001, 5001], 1, 1), ([5002, 5001, 5001], 1, 1), ([5003, 5001, 5004], 1, 1), ([5002, 5003, 5005], 1, 2),
-           ([5003, 5002, 5004, 5005], 1, 2), ([5048, 5003, 5002, 5004, 5005], 2, 22), ([5001, 5002, 5004, 5007], 1, 3),
-           ([5003, 5003, 5004, 5005], 1, 4), ([5002, 5001, 5003, 5004, 5007], 1, 4), ([5048, 5001, 5004], 1, 5)]
+           ([5003, 5002, 5004, 5005], 1, 2), ([5048, 5003, 5002, 5004, 5005], 2, 24), ([5001, 5002, 5004, 5007], 1, 3),
+           ([5003, 5003, 5004, 5005], 1, 4), ([5002, 5001, 5003, 5004, 5007], 1, 4), ([5048, 5001, 5004], 1, 2)]
 # Extra HP, so that these fights outlast the lessons taught during them.
-LESSON_HP_PERCENT = {1: 20, 2: 80}
+LESSON_HP_PERCENT = {1: 20, 2: 60}
 # What the tutorial needs next: summons, something to equip, and five different heroes for the first dungeon.
 OPENING_GIFTS = {
     1: "scroll 1", 2: "gear2101 1", 3: "gear2121 1", 4: "scroll 1", 5: "gear2201 1", 6: "scroll 10", 7: "hero1007 1", 8:
@@ -24,7 +24,7 @@ RULES = {15: (1, 0), 25: (3, 1006), 35: (4, 1), 45: (5, 0), 55: (6, 0), 65: (7, 
 
 def enemy_share(level):
     """The enemy's strength against an up-to-date team: gentle at first, and stiffer at each boss."""
-    return min(0.5 + 0.015 * (level - len(OPENING)), 0.85) + (0.1 if level % CHAPTER_LENGTH == 0 else 0)
+    return min(0.5 + 0.015 * (level - len(OPENING)), 0.8) + (0.1 if level % CHAPTER_LENGTH == 0 else 0)
 
 
 def build(game):

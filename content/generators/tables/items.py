@@ -19,7 +19,7 @@ HERO_STONES, GEAR, REMAINS, RUNES, FRAME_PACKS, RANDOM_ATTRIBUTES = 10000, 2000,
 FRAMES = 32
 
 QUALITIES = ["Worn", "Sturdy", "Fine", "Superior", "Runed", "Exalted", "Heroic", "Fabled", "Mythic", "Eternal"]
-GEAR_SLOTS = [dict(attack=24), dict(hp=240, defence=2), dict(hp=300, defence=4), dict(hp=160, attack=8)]
+GEAR_SLOTS = [dict(attack=36), dict(hp=280, defence=3), dict(hp=360, defence=5), dict(hp=200, attack=12)]
 GEAR_CLASSES = {
     "strength": [("Sword", "broadsword"), ("Helm", "barbute"), ("Cuirass", "breastplate"), ("Greaves", "leg-armor")],
     "intellect": [("Staff", "wizard-staff"), ("Hat", "pointy-hat"), ("Robe", "robe"), ("Slippers", "tabi-boot")],
@@ -96,7 +96,7 @@ def _gear(game, items):
         for gear_class, (class_name, slots) in enumerate(GEAR_CLASSES.items(), 1):
             for slot, (noun, glyph) in enumerate(slots):
                 id = GEAR + gear_class * 100 + slot * 10 + quality
-                attr = {name: value * 1.6**quality for name, value in GEAR_SLOTS[slot].items()}
+                attr = {name: value * 1.7**quality for name, value in GEAR_SLOTS[slot].items()}
                 pieces.append(
                     items.add(id, "gear", f"gear{id}", sub=slot, name=f"{adjective} {noun}",
                               text=f"Worn by {class_name} heroes.", icon=game.icon(f"item_{id}", glyph, "item",
