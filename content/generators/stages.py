@@ -17,7 +17,8 @@ BACKDROPS = {0: ("meadow", (-0.85, -1, 4)), 2: ("moonwood", (-1.5, -1.25, 7)), 4
 BOSS_BACKDROP = 4
 
 # The own side's (x, z): two in front, three behind, then four for those who join later. The other side mirrors them.
-POINTS = [(-2.5, 2.2), (-3.5, -2), (-5.6, 4), (-7.2, 0.4), (-7.2, -3.6), (-9.6, 2.6), (-9.4, -1.6), (-5, 0.6), (-8.4, 4.8)]
+POINTS = [(-2.5, 2.2), (-3.5, -2), (-5.6, 4), (-7.2, 0.4), (-7.2, -3.6), (-9.6, 2.6), (-9.4, -1.6), (-5, 0.6),
+          (-8.4, 4.8)]
 TEAM_SIZE = 5
 FACING = 108  # A little toward the camera, so that faces show.
 
@@ -37,20 +38,23 @@ def _lights(land):
         return node(name, tag("Light", **attributes), rotation=(48, 32, 0))
 
     return node("Lights",
-                light("Directional Light", color=land.light, shade=land.ambient, **{"except": "PLAYER KOPLAYER UI3DTOON"}),
+                light("Directional Light", color=land.light, shade=land.ambient,
+                      **{"except": "PLAYER KOPLAYER UI3DTOON"}),
                 light("Directional Light (player)", color="#ffffff", shade="#a5a8c4", layers="PLAYER KOPLAYER"),
                 light("Directional Light (ko)", color="#66604e", shade="#504a44", layers="KOPLAYER", intensity=0))
 
 
 def _motes(land, size, area):
-    return land.motes and particles("glow", fading(land.motes), size, 6, count=40, loop=True, area=area, at=(0, area[1], 0),
-                                    velocity=(0.3, -0.5 if land.motes == "#ffffff" else 0.25, 0), vary=0.4, glow=0.4)
+    return land.motes and particles("glow", fading(land.motes), size, 6, count=40, loop=True, area=area,
+                                    at=(0, area[1], 0), velocity=(0.3, -0.5 if land.motes == "#ffffff" else 0.25, 0),
+                                    vary=0.4, glow=0.4)
 
 
 def scene(name):
     land = LANDSCAPES[name]
     points = [_own_point(i, x, z) for i, (x, z) in enumerate(POINTS)]
-    points += [node(f"tposition ({i})", position=(-x, 0, z), rotation=(0, -FACING, 0)) for i, (x, z) in enumerate(POINTS)]
+    points += [node(f"tposition ({i})", position=(-x, 0, z), rotation=(0, -FACING, 0))
+               for i, (x, z) in enumerate(POINTS)]
     return node(name,
                 node("Land", tag("MeshRenderer", model=f"models/battlefield_{name}"), _motes(land, 0.25, (14, 3, 8)),
                      tag("BoxCollider", center=(0, -0.5, 0), size=(80, 1, 60))),
@@ -92,4 +96,5 @@ def bake(out):
     out.asset("models/dais.glb", glb(_dais(1.15)))
     plus = (box(0.9, 0.01, 0.2, "#ffffff!") + box(0.2, 0.01, 0.35, "#ffffff!").move(z=0.275).around(2))
     out.asset("models/slot_empty.glb", glb((disc(1.1, "#ffffff!", 28, hole=0.98) + plus).move(y=0.05)))
-    out.asset("models/slot_taken.glb", glb((disc(1.2, "#ffffff!", 28, hole=1.02) + disc(0.92, "#ffffff!", 28, hole=0.85)).move(y=0.05)))
+    out.asset("models/slot_taken.glb",
+              glb((disc(1.2, "#ffffff!", 28, hole=1.02) + disc(0.92, "#ffffff!", 28, hole=0.85)).move(y=0.05)))

@@ -23,7 +23,8 @@ LOOKS = {1: (weapons.sunblade, 90, "holy"), 2: (weapons.winged_shield, 0, "frost
 def _mesh(shape, turn, element):
     mesh = shape(dict(main=element.deep, trim=GOLD, glow=glowing(element.bright))).turn(y=turn)
     low, high = mesh.bounds()
-    mesh = mesh.move(*(-(a + b) / 2 for a, b in zip(low, high))).scale(HEIGHT / max(high[0] - low[0], high[1] - low[1])).turn(z=-12)
+    mesh = mesh.move(*(-(a + b) / 2
+                       for a, b in zip(low, high))).scale(HEIGHT / max(high[0] - low[0], high[1] - low[1])).turn(z=-12)
     orbit = hoop(0.8, 0.04, glowing(element.bright), 20) + gem(0.09, 0.28, glowing(element.deep)).move(z=0.8).around(4)
     return mesh + orbit.turn(x=14).move(y=-0.3)
 

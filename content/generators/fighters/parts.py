@@ -47,12 +47,14 @@ def eyes(colour, palette):
 @part("head", INK)
 def face(colour, palette):
     return head(palette["skin"], palette) + eyes(colour, palette) + \
-        slab([(-0.1, -0.22), (-0.05, -0.28), (0.05, -0.28), (0.1, -0.22)], 0.02, darker(palette["skin"], 0.55)).move(z=0.48)
+        slab([(-0.1, -0.22), (-0.05, -0.28), (0.05, -0.28), (0.1, -0.22)], 0.02,
+             darker(palette["skin"], 0.55)).move(z=0.48)
 
 
 @part("head", "glow")
 def skull(colour, palette):
-    socket = box(0.26, 0.26, 0.1, INK, 0.04).move(0.22, -0.02, 0.45) + gem(0.07, 0.15, glowing(colour)).move(0.22, -0.02, 0.5)
+    socket = box(0.26, 0.26, 0.1, INK, 0.04).move(0.22, -0.02, 0.45) + \
+        gem(0.07, 0.15, glowing(colour)).move(0.22, -0.02, 0.5)
     teeth = join(box(0.03, 0.16, 0.03, INK).move(x, -0.38, 0.43) for x in (-0.13, 0, 0.13))
     return box(1, 0.76, 0.96, palette["skin"], 0.17).move(y=0.08) + socket.pair() + teeth + \
         box(0.6, 0.3, 0.66, palette["skin"], 0.06).move(0, -0.34, 0.1)
@@ -122,7 +124,8 @@ def tall_ears(colour, palette):
 @part("head", "trim")
 def snout(colour, palette):
     return box(0.46, 0.55, 0.32, colour, 0.06, taper=0.62).turn(x=90).move(0, -0.25, 0.66) + \
-        box(0.17, 0.12, 0.12, INK).move(0, -0.17, 0.92) + cone(0.2, 0.36, colour, 4).turn(z=-105).move(0.4, -0.22, 0.1).pair()
+        box(0.17, 0.12, 0.12, INK).move(0, -0.17, 0.92) + \
+        cone(0.2, 0.36, colour, 4).turn(z=-105).move(0.4, -0.22, 0.1).pair()
 
 
 @part("head", "trim")
@@ -152,7 +155,8 @@ def goggles(colour, palette):
 
 @part("head", BONE)
 def tusks(colour, palette):
-    return box(0.72, 0.22, 0.3, palette["skin"], 0.06).move(0, -0.35, 0.42) + cone(0.08, 0.3, colour, 4).move(0.29, -0.3, 0.54).pair()
+    return box(0.72, 0.22, 0.3, palette["skin"], 0.06).move(0, -0.35, 0.42) + \
+        cone(0.08, 0.3, colour, 4).move(0.29, -0.3, 0.54).pair()
 
 
 @part("head", "trim")
@@ -198,7 +202,8 @@ def plume(colour, palette):
 
 @part("head", "main")
 def snakes(colour, palette):
-    snake = tube([(0, 0.35, 0.2), (0, 0.5, 0.62), (0.1, 0.78, 0.55), (0, 0.92, 0.72)], [0.14, 0.11, 0.09, 0.08], colour, 4)
+    snake = tube([(0, 0.35, 0.2), (0, 0.5, 0.62), (0.1, 0.78, 0.55), (0, 0.92, 0.72)], [0.14, 0.11, 0.09, 0.08], colour,
+                 4)
     snake += gem(0.15, 0.36, lighter(colour)).turn(x=90).move(0, 0.93, 0.82)
     return dome(0.6, colour).scale(1, 0.7, 1).move(0, 0.2, -0.04) + snake.around(7, 25)
 
@@ -210,7 +215,8 @@ def circlet(colour, palette):
 
 @part("head", "trim")
 def crown(colour, palette):
-    return cylinder(0.48, 0.24, colour, top=0.53).move(y=0.46) + cone(0.14, 0.3, colour, 4).move(0, 0.68, 0.4).around(6) + \
+    return cylinder(0.48, 0.24, colour, top=0.53).move(y=0.46) + \
+        cone(0.14, 0.3, colour, 4).move(0, 0.68, 0.4).around(6) + \
         gem(0.09, 0.2, "#e0304a!").move(0, 0.6, 0.49)
 
 
@@ -227,13 +233,15 @@ def halo(colour, palette):
 @part("head", "main")
 def hood(colour, palette):
     side = box(0.18, 0.95, 1, colour, 0.07).move(0.53, -0.03, 0.03)
-    return side.pair() + box(1.2, 0.36, 1.2, colour, 0.16).move(0, 0.44, 0.02) + box(1.14, 1.05, 0.4, colour, 0.15).move(z=-0.42) + \
+    return side.pair() + box(1.2, 0.36, 1.2, colour, 0.16).move(0, 0.44, 0.02) + \
+        box(1.14, 1.05, 0.4, colour, 0.15).move(z=-0.42) + \
         cone(0.36, 0.6, colour, 5).turn(x=-75).move(0, 0.3, -0.45)
 
 
 @part("head", "trim")
 def headcloth(colour, palette):
-    return join(box(1.1 + 0.07 * i, 0.2, 0.7, (colour, palette["main"])[i % 2]).move(0, 0.4 - 0.2 * i, -0.2) for i in range(6))
+    return join(box(1.1 + 0.07 * i, 0.2, 0.7, (colour, palette["main"])[i % 2]).move(0, 0.4 - 0.2 * i, -0.2)
+                for i in range(6))
 
 
 @part("head", "trim")
@@ -243,25 +251,29 @@ def mask(colour, palette):
 
 @part("head", "trim")
 def bandana(colour, palette):
-    return box(1.07, 0.36, 1.03, colour, 0.14).move(y=0.37) + cone(0.14, 0.55, colour, 4).turn(x=-125, y=25).move(0, 0.3, -0.48).pair()
+    return box(1.07, 0.36, 1.03, colour, 0.14).move(y=0.37) + \
+        cone(0.14, 0.55, colour, 4).turn(x=-125, y=25).move(0, 0.3, -0.48).pair()
 
 
 @part("head", "main")
 def cap(colour, palette):
     return tube([(0, 0.25, 0), (0, 0.6, -0.1), (0, 0.72, -0.55), (0, 0.4, -0.95)], [0.66, 0.48, 0.22, 0], colour, 7) + \
-        plate([(0, 0), (0.12, 0.4), (0, 0.75), (-0.1, 0.4)], 0.08, "#f4ebd0").turn(y=90).turn(x=-35, z=-15).move(0.55, 0.35)
+        plate([(0, 0), (0.12, 0.4), (0, 0.75), (-0.1, 0.4)], 0.08, "#f4ebd0").turn(y=90).turn(x=-35, z=-15).move(0.55,
+                                                                                                                 0.35)
 
 
 @part("head", "main")
 def wizard_hat(colour, palette):
     crown_ = tube([(0, 0, 0), (0, 0.5, -0.03), (0, 0.9, -0.18), (0, 1.05, -0.55)], [0.52, 0.33, 0.17, 0], colour, 7)
-    return (cylinder(0.88, 0.08, colour, 10, top=0.8) + crown_ + cylinder(0.53, 0.2, palette["trim"], top=0.47).move(y=0.05)) \
+    return (cylinder(0.88, 0.08, colour, 10, top=0.8) + crown_ +
+            cylinder(0.53, 0.2, palette["trim"], top=0.47).move(y=0.05)) \
         .turn(x=-14).move(y=0.38)
 
 
 @part("head", "trim")
 def straw_hat(colour, palette):
-    return (lathe([(0.95, 0), (0.5, 0.16), (0.36, 0.42), (0, 0.48)], colour, 10) + hoop(0.49, 0.1, "#b5362f", 10).move(y=0.2)) \
+    return (lathe([(0.95, 0), (0.5, 0.16), (0.36, 0.42), (0, 0.48)], colour, 10) +
+            hoop(0.49, 0.1, "#b5362f", 10).move(y=0.2)) \
         .turn(x=-14).move(y=0.36)
 
 
@@ -288,7 +300,8 @@ def horned_helm(colour, palette):
 
 @part("head", "trim")
 def winged_helm(colour, palette):
-    wing = plate([(0, 0), (0.45, 0.05), (0.4, 0.25), (0.7, 0.4), (0.5, 0.5), (0.7, 0.85), (0.1, 0.5)], 0.12, "#ffffff", (0.25, 0.3))
+    wing = plate([(0, 0), (0.45, 0.05), (0.4, 0.25), (0.7, 0.4), (0.5, 0.5), (0.7, 0.85), (0.1, 0.5)], 0.12, "#ffffff",
+                 (0.25, 0.3))
     return _skullcap(colour, GOLD) + wing.turn(y=55).move(0.56, 0.25, 0.1).pair()
 
 
@@ -377,7 +390,8 @@ def quiver(colour, palette):
 
 @part("body", WOOD)
 def backpack(colour, palette):
-    return box(0.7, 0.65, 0.6, colour, 0.1).move(0, 0.55, -0.9) + cylinder(0.17, 0.9, "#d9cba8", 6).turn(z=90).move(0.45, 0.98, -1)
+    return box(0.7, 0.65, 0.6, colour, 0.1).move(0, 0.55, -0.9) + \
+        cylinder(0.17, 0.9, "#d9cba8", 6).turn(z=90).move(0.45, 0.98, -1)
 
 
 @part("body", "trim")
@@ -416,12 +430,14 @@ def bushy_tail(colour, palette):
 
 @part("tail", "skin")
 def tuft_tail(colour, palette):
-    return tube([(0, 0.05, -0.4), (0, -0.2, -1.1), (0, 0.1, -1.5)], 0.07, colour, 4) + gem(0.17, 0.45, palette["trim"]).move(0, 0.2, -1.52)
+    return tube([(0, 0.05, -0.4), (0, -0.2, -1.1), (0, 0.1, -1.5)], 0.07, colour, 4) + \
+        gem(0.17, 0.45, palette["trim"]).move(0, 0.2, -1.52)
 
 
 @part("tail", "skin")
 def barbed_tail(colour, palette):
-    return tube([(0, 0.1, -0.4), (0, -0.2, -1.3), (0, 0.4, -1.9)], 0.09, colour, 4) + cone(0.24, 0.55, palette["trim"], 4).move(0, 0.35, -1.9)
+    return tube([(0, 0.1, -0.4), (0, -0.2, -1.3), (0, 0.4, -1.9)], 0.09, colour, 4) + \
+        cone(0.24, 0.55, palette["trim"], 4).move(0, 0.35, -1.9)
 
 
 @part("wing", "trim")

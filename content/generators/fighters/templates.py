@@ -52,7 +52,8 @@ def _step(index, text, element, grand, **which):
 
 def step_effects(steps, element, grand, **which):
     """The sound and sight of each step of a skill; `which` holds the attributes that name the skill."""
-    return [effect for index, text in enumerate(steps.split("/")) for effect in _step(index, text, element, grand, **which)]
+    return [effect for index, text in enumerate(steps.split("/"))
+            for effect in _step(index, text, element, grand, **which)]
 
 
 def _skill(skill, element):

@@ -17,8 +17,10 @@ def _edge(outline, colour=STEEL, hub=None):
 
 
 def _blade(length, width, hilt, colour=STEEL):
-    outline = [(-width * 0.75, 0.15), (width * 0.75, 0.15), (width, length * 0.82), (0, length), (-width, length * 0.82)]
-    return _shaft(0.2, 0.15) + box(0.13, 0.1, width * 2 + 0.24, hilt).move(y=0.17) + gem(0.09, 0.16, hilt).move(y=-0.22) + \
+    outline = [(-width * 0.75, 0.15), (width * 0.75, 0.15), (width, length * 0.82), (0, length),
+               (-width, length * 0.82)]
+    return _shaft(0.2, 0.15) + box(0.13, 0.1, width * 2 + 0.24, hilt).move(y=0.17) + \
+        gem(0.09, 0.16, hilt).move(y=-0.22) + \
         _edge(outline, colour)
 
 
@@ -56,11 +58,13 @@ def axe(palette):
 
 
 def greataxe(palette):
-    return _shaft(0.4, 1.45) + _axe_head().around(2).scale(1.1).move(y=1.05) + gem(0.1, 0.35, palette["main"]).move(y=1.5)
+    return _shaft(0.4, 1.45) + _axe_head().around(2).scale(1.1).move(y=1.05) + \
+        gem(0.1, 0.35, palette["main"]).move(y=1.5)
 
 
 def hammer(palette):
-    return _shaft(0.3, 1) + box(0.42, 0.44, 0.8, "#aab4c4", 0.07).move(y=1) + box(0.47, 0.49, 0.16, palette["glow"]).move(y=1)
+    return _shaft(0.3, 1) + box(0.42, 0.44, 0.8, "#aab4c4", 0.07).move(y=1) + \
+        box(0.47, 0.49, 0.16, palette["glow"]).move(y=1)
 
 
 def club(palette):
@@ -69,7 +73,8 @@ def club(palette):
 
 
 def spear(palette):
-    return _shaft(0.6, 1.4) + _edge([(0, 1.3), (0.16, 1.5), (0, 2), (-0.16, 1.5)]) + gem(0.11, 0.2, palette["trim"]).move(y=1.3)
+    return _shaft(0.6, 1.4) + _edge([(0, 1.3), (0.16, 1.5), (0, 2), (-0.16, 1.5)]) + \
+        gem(0.11, 0.2, palette["trim"]).move(y=1.3)
 
 
 def scythe(palette):
@@ -83,22 +88,26 @@ def staff(palette):
 
 
 def totem(palette):
-    return _shaft(0.7, 1.1) + box(0.3, 0.4, 0.3, palette["main"], 0.05).move(y=1.2) + ball(0.17, palette["glow"], 6, 4).move(y=1.58) + \
+    return _shaft(0.7, 1.1) + box(0.3, 0.4, 0.3, palette["main"], 0.05).move(y=1.2) + \
+        ball(0.17, palette["glow"], 6, 4).move(y=1.58) + \
         plate([(0.1, 1.1), (0.5, 1.45), (0.1, 1.35)], 0.1, palette["trim"]).pair()
 
 
 def wand(palette):
-    return _shaft(0.15, 0.7, darker(palette["trim"])) + hoop(0.09, 0.07, GOLD, 6).move(y=0.66) + ball(0.16, palette["glow"], 6, 4).move(y=0.84)
+    return _shaft(0.15, 0.7, darker(palette["trim"])) + hoop(0.09, 0.07, GOLD, 6).move(y=0.66) + \
+        ball(0.16, palette["glow"], 6, 4).move(y=0.84)
 
 
 def bow(palette):
-    limb = tube([(0, 0, 0), (0, 0.4, 0.06), (0, 0.72, 0.3), (0, 0.88, 0.28)], [0.07, 0.065, 0.045, 0.02], palette["trim"], 4)
+    limb = tube([(0, 0, 0), (0, 0.4, 0.06), (0, 0.72, 0.3), (0, 0.88, 0.28)], [0.07, 0.065, 0.045, 0.02],
+                palette["trim"], 4)
     return limb + limb.scale(1, -1, 1) + cylinder(0.015, 1.5, BONE, 3).move(0, -0.75, 0.31)
 
 
 def _heater(palette):
     face = slab([(-0.38, 0.42), (-0.38, -0.1), (0, -0.52), (0.38, -0.1), (0.38, 0.42)], 0.09, palette["trim"])
-    return face + face.paint(lambda _: palette["main"]).scale(0.8).move(z=0.03) + gem(0.13, 0.36, GOLD).scale(1, 1, 0.6).move(z=0.07)
+    return face + face.paint(lambda _: palette["main"]).scale(0.8).move(z=0.03) + \
+        gem(0.13, 0.36, GOLD).scale(1, 1, 0.6).move(z=0.07)
 
 
 def shield(palette):
@@ -120,7 +129,8 @@ def sunblade(palette):
 
 
 def trident(palette):
-    tine = tube([(0, 1, 0), (0.3, 1.1, 0), (0.33, 1.5, 0)], 0.05, STEEL, 4) + cone(0.1, 0.3, palette["glow"], 4).move(0.33, 1.45)
+    tine = tube([(0, 1, 0), (0.3, 1.1, 0), (0.33, 1.5, 0)], 0.05, STEEL, 4) + \
+        cone(0.1, 0.3, palette["glow"], 4).move(0.33, 1.45)
     return _shaft(0.5, 1.65, palette["main"]) + tine.pair() + cone(0.12, 0.4, palette["glow"], 4).move(y=1.6) + \
         gem(0.15, 0.3, GOLD).move(y=1)
 
@@ -142,7 +152,8 @@ ARMAMENTS = {
     "sword-shield": Armament("swing", sword, shield), "greatsword": Armament("swing", greatsword),
     "axe": Armament("swing", axe), "greataxe": Armament("swing", greataxe), "hammer": Armament("swing", hammer),
     "club": Armament("swing", club), "scythe": Armament("swing", scythe), "daggers": Armament("dual", dagger, dagger),
-    "sickles": Armament("dual", sickle, sickle), "rapier": Armament("thrust", rapier), "spear": Armament("thrust", spear),
-    "spear-shield": Armament("thrust", spear, shield), "staff": Armament("staff", staff), "totem": Armament("staff", totem),
+    "sickles": Armament("dual", sickle, sickle), "rapier": Armament("thrust", rapier),
+    "spear": Armament("thrust", spear), "spear-shield": Armament("thrust", spear, shield),
+    "staff": Armament("staff", staff), "totem": Armament("staff", totem),
     "wand": Armament("staff", wand), "bow": Armament("bow", left=bow),
 }

@@ -67,7 +67,8 @@ class _File:
         self.root["buffers"] = [{"byteLength": len(self.data)}]
         text = json.dumps(self.root, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + \
+            self.data
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 

@@ -125,7 +125,8 @@ def _key_poses(style, floats):
         ("Damage", 0.4, [(0, {}), (0.3, flinch), (1, {})]),
         ("Gather", 0.8, _cycle(pose(crouch, ArmR=(-110, 0, 10)), pose(crouch, Body=(35, 0, 0), HandR=(50, 0, 0)))),
         ("Run", 0.55, _run(style, floats)),
-        ("Die", 1.0, [(0, {}), (0.2, flinch), (0.6, fallen), (0.72, pose(fallen, size=(1.05, 1.05, 0.9))), (1, fallen)]),
+        ("Die", 1.0,
+         [(0, {}), (0.2, flinch), (0.6, fallen), (0.72, pose(fallen, size=(1.05, 1.05, 0.9))), (1, fallen)]),
         ("Break", 0.7, _strike(plain, 0.4)),
     ]
 

@@ -1,6 +1,7 @@
 """Things that stand about in a landscape. Each takes a random source and stands on y = 0."""
 
-from .shapes import ball, box, cone, cylinder, darker, dome, gem, glowing, hoop, join, lathe, lighter, mix, plate, slab, tube
+from .shapes import (ball, box, cone, cylinder, darker, dome, gem, glowing, hoop, join, lathe, lighter, mix, plate,
+                     slab, tube)
 
 WOOD, GOLD, IRON, BONE = "#6b4426", "#e9c46a", "#4a4f63", "#e8e0c8"
 
@@ -29,7 +30,8 @@ def dead_tree(rng, bark="#3d3344"):
 def palm(rng, leaves="#4fa65a"):
     frond = plate([(0, 0), (0.9, 0.35), (1.9, 0), (0.9, -0.35)], 0.12, leaves).turn(x=90).warp(
         lambda p: (p[0], p[1] + 0.7 * p[0] - 0.55 * p[0] ** 2, p[2]))
-    return tube([(0, 0, 0), (0.3, 1.5, 0), (0.3, 3.1, 0)], [0.24, 0.17, 0.13], "#9a7448") + frond.around(6).move(0.3, 3.1)
+    return tube([(0, 0, 0), (0.3, 1.5, 0), (0.3, 3.1, 0)], [0.24, 0.17, 0.13], "#9a7448") + \
+        frond.around(6).move(0.3, 3.1)
 
 
 def cactus(rng, skin="#5b9a58"):
@@ -102,11 +104,13 @@ def banner(rng, cloth="#2a7f8f"):
 
 
 def fence(rng, wood="#8a6238"):
-    return box(0.18, 1, 0.18, wood).move(0.9, 0.5).pair() + join(box(2.3, 0.14, 0.08, wood).move(y=y) for y in (0.4, 0.78))
+    return box(0.18, 1, 0.18, wood).move(0.9, 0.5).pair() + \
+        join(box(2.3, 0.14, 0.08, wood).move(y=y) for y in (0.4, 0.78))
 
 
 def barrel(rng, wood="#8a6238"):
-    return lathe([(0.36, 0), (0.46, 0.5), (0.36, 1)], wood) + join(hoop(0.42, 0.08, IRON, 8).move(y=y) for y in (0.25, 0.75))
+    return lathe([(0.36, 0), (0.46, 0.5), (0.36, 1)], wood) + \
+        join(hoop(0.42, 0.08, IRON, 8).move(y=y) for y in (0.25, 0.75))
 
 
 def masonry(rng, stone="#8d8799", length=4, rows=2):
