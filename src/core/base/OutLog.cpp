@@ -19,6 +19,10 @@ void OutLog::OnStart() {
     tarnvale::Log::Info("capturing exceptions");
 }
 
+void OutLog::OnGUI(DebugGui& gui) {
+    for (const std::string& line : mLines) gui.Label(line, Color{1, 0, 0, 1});
+}
+
 void OutLog::HandleLog(const std::string& logString, const std::string& stackTrace, LogType type) {
     if (type != LogType::Exception) return;
     LogLog({logString});

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Component.h"
+#include "engine/render/DebugPanel.h"
 
 namespace tarnvale {
 
 // Keeps the last exceptions that the engine reported, and has each new kind uploaded.
-class OutLog : public Component {
+class OutLog : public DebugPanel {
 public:
     void OnStart() override;
+    bool IsShown() const override { return _bRender; }
+    void OnGUI(DebugGui& gui) override;
 
     void HandleLog(const std::string& logString, const std::string& stackTrace, LogType type);
     // Appends one line made of the texts.

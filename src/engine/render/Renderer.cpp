@@ -7,6 +7,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/controls/Canvas.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlPainter.h"
 #include "engine/render/WorldRenderer.h"
@@ -21,6 +22,7 @@ Renderer* currentRenderer = nullptr;
 struct Renderer::Parts {
     GlPainter painter;
     WorldRenderer world{painter};
+    DebugOverlay debug;
 };
 
 Renderer::Renderer() : _parts(std::make_unique<Parts>()) {
@@ -44,6 +46,7 @@ void Renderer::Draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _parts->world.Draw(size.x, size.y);
     if (Canvas* canvas = Canvas::Current()) _parts->painter.Draw(size, [&] { canvas->PaintAll(_parts->painter); });
+    _parts->debug.Draw(size);
 }
 
 void Renderer::Finish() {
