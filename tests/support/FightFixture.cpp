@@ -1,29 +1,18 @@
 #include "support/FightFixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "battle/BattleComponents.h"
+#include "core/base/AudioManager.h"
 #include "core/kernel/GameKernel.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/world/WorldElements.h"
 #include "net/session/Network.h"
-#include "net/transport/DataBuffer.h"
 #include "net/transport/SocketManager.h"
-#include "net/wire/Encrypt.h"
 #include "net/wire/Messages.h"
 
 namespace tarnvale {
 namespace {
-
-namespace fs = std::filesystem;
 
 /// Two rows of standing points, 12 apart.
 std::string ArenaXml(int points, bool lights) {
@@ -39,27 +28,18 @@ std::string ArenaXml(int points, bool lights) {
     return xml + "</node>";
 }
 
-fs::path BareAssetFolder() {
-    return fs::temp_directory_path() / Format("tarnvale-fight-{0}", getpid());
-}
-
-void WriteTemplate(const std::string& path, const std::string& xml) {
-    const fs::path file = BareAssetFolder() / (path + ".xml");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << xml;
-}
-
-void WriteBareTemplates() {
+void WriteBareTemplates(const TempFolder& folder) {
+    const auto write = [&folder](const std::string& path, const std::string& xml) { folder.Write(path + ".xml", xml); };
     for (const std::string scene :
          {"pve001", "pve002", "pve003", "pve004", "pve005", "pve006", "pve010", "pvp", "tower", "pvebattle02"}) {
-        WriteTemplate("prefabs/battlescene/" + scene, ArenaXml(9, true));
+        write("prefabs/battlescene/" + scene, ArenaXml(9, true));
     }
-    WriteTemplate("prefabs/battlescene/pve008", ArenaXml(9, false));
-    WriteTemplate("prefabs/battlescene/pve009", ArenaXml(4, true));
+    write("prefabs/battlescene/pve008", ArenaXml(9, false));
+    write("prefabs/battlescene/pve009", ArenaXml(4, true));
     for (const std::string model : {"characters/unit", "characters/player/VirtualMolin"}) {
-        WriteTemplate(model, R"(<node name="Unit"><BoxCollider center="0 1 0" size="1 2 1"/></node>)");
+        write(model, R"(<node name="Unit"><BoxCollider center="0 1 0" size="1 2 1"/></node>)");
     }
-    WriteTemplate("FX/soul", R"(<node name="Soul"><BoxCollider/><FxObj/></node>)");
+    write("FX/soul", R"(<node name="Soul"><BoxCollider/><FxObj/></node>)");
 }
 
 void FillRole(_stRoleInfo& role, const Team& team) {
@@ -84,65 +64,9 @@ void PrintTo(const SentAction& sent, std::ostream* out) {
     *out << "action " << sent.action << ", role " << sent.role << ", data " << testing::PrintToString(sent.data);
 }
 
-/// The far end of the client's connection.
-class FightFixture::Listener {
-public:
-    Listener() {
-        const int door = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(door, generic, size) || listen(door, 1) || getsockname(door, generic, &size)) {
-            throw std::runtime_error("cannot listen on the loopback");
-        }
-        SocketManager::Instance()->Connect("127.0.0.1", ntohs(address.sin_port));
-        _socket = accept(door, nullptr, nullptr);
-        close(door);
-    }
-
-    ~Listener() {
-        SocketManager::ReleaseInstance();
-        close(_socket);
-    }
-
-    std::vector<SentAction> TakeActions() {
-        std::vector<SentAction> actions;
-        for (; _framesRead < SocketManager::Instance()->GetTraffic().framesSent; ++_framesRead) {
-            const sSocketData frame = ReadFrame();
-            if (frame._protocallType != _MSG_ACTION) continue;
-            MSG_INFO_ACTION msg;
-            msg.DebuffFromClient(frame._data);
-            actions.push_back({msg.usAction, msg.idRole, {msg.uData1, msg.uData2, msg.uData3, msg.uData4, msg.uData5}});
-        }
-        return actions;
-    }
-
-private:
-    sSocketData ReadFrame() {
-        sSocketData frame;
-        while (!_frames.GetData(frame)) {
-            std::array<uint8_t, 4096> chunk;
-            const ssize_t size = read(_socket, chunk.data(), chunk.size());
-            if (size <= 0) throw std::runtime_error("the client hung up");
-            const std::span received(chunk.data(), size);
-            _cipher.DecryptBuff(received);
-            _frames.AddBuffer(received);
-        }
-        return frame;
-    }
-
-    int _socket = -1;
-    Encrypt _cipher;
-    DataBuffer _frames;
-    uint64_t _framesRead = 0;
-};
-
-FightFixture::FightFixture() = default;
-FightFixture::~FightFixture() = default;
-
 void FightFixture::LoadContent() {
-    WriteBareTemplates();
-    Assets::Open(BareAssetFolder());
+    WriteBareTemplates(_bareAssets);
+    Assets::Open(_bareAssets.Path());
     fight_tables::Load();
 }
 
@@ -156,18 +80,19 @@ void FightFixture::SetUp() {
     _scene = std::make_unique<Scene>();
     App();
     Net();
-    _server = std::make_unique<Listener>();
+    SocketManager::Instance()->Connect("127.0.0.1", _server.Port());
+    ASSERT_TRUE(_server.Accept());
     _scene->Advance();
 }
 
 void FightFixture::TearDown() {
+    AudioManager::ReleaseInstance();
     _scene.reset();
-    _server.reset();
+    SocketManager::ReleaseInstance();
     Log::Deliver();
     GameKernel::ReleaseInstance();
     MessageCenter::ReleaseInstance();
     DataManager::ReleaseInstance();
-    fs::remove_all(BareAssetFolder());
 }
 
 std::shared_ptr<_stPlayerData> FightFixture::PlayerRecord(const Team& team, uint32_t mapLevel) {
@@ -222,7 +147,14 @@ void FightFixture::KillAll(const IRole& side) {
 }
 
 std::vector<SentAction> FightFixture::TakeSentActions() {
-    return _server->TakeActions();
+    std::vector<SentAction> actions;
+    while (const std::optional<sSocketData> frame = _server.NextFrame()) {
+        if (frame->_protocallType != _MSG_ACTION) continue;
+        MSG_INFO_ACTION msg;
+        msg.DebuffFromClient(frame->_data);
+        actions.push_back({msg.usAction, msg.idRole, {msg.uData1, msg.uData2, msg.uData3, msg.uData4, msg.uData5}});
+    }
+    return actions;
 }
 
 }  // namespace tarnvale

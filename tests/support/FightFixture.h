@@ -12,6 +12,8 @@
 #include "model/Molin.h"
 #include "model/Player.h"
 #include "support/FightTables.h"
+#include "support/ScriptedServer.h"
+#include "support/TempFolder.h"
 
 namespace tarnvale {
 
@@ -37,8 +39,6 @@ void PrintTo(const SentAction& sent, std::ostream* out);
 /// that only listens. Units get the ids 1, 2, ... in team order. A logged exception fails the test.
 class FightFixture : public testing::Test {
 protected:
-    FightFixture();
-    ~FightFixture() override;
     void SetUp() override;
     void TearDown() override;
     /// Opens the assets and loads the tables.
@@ -73,8 +73,8 @@ protected:
     std::unique_ptr<Scene> _scene;
 
 private:
-    class Listener;
-    std::unique_ptr<Listener> _server;
+    TempFolder _bareAssets;
+    ScriptedServer _server;
     std::shared_ptr<void> _logWatch;
 };
 
