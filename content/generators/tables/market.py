@@ -148,7 +148,7 @@ def _summoning(game, market):
               for n, race in enumerate(RACES[1:])]
     ids, one_costs = game.item_ids, [200, 300, 200, 300, 300, 300, 300]
     sheet.set(
-        race_change_cost=100, wish_level=24, choice_soul=ids["choicesoul"], race_stone=ids["racestone"], most_wishes=5,
+        race_change_cost=100, wish_level=24, choice_soul=ids["choicesoul"], race_stone=ids["racestone"], most_wishes=30,
         wish_pool=ELITE_POOL, odds_text="\n".join(f"{rank.title()} hero: {percent}%"
                                                   for rank, percent in SUMMON_ODDS.items()) +
         "\n\nTen summons at once always bring an elite hero.")
