@@ -45,7 +45,7 @@ def rising(tone, picture, count, size, life=0.7, ring=0.75, speed=3, **more):
 
 
 def smoke(colour, count, size, **more):
-    return particles("puff", [colour + "d0", colour + "90", colour + "00"], (size * 0.5, size), 0.7, count=count,
+    return particles("puff", [colour + "90", colour + "50", colour + "00"], (size * 0.5, size), 0.7, count=count,
                      ring=0.4, burst=(3, 0, 3), drag=4, velocity=(0, 2.5, 0), at=(0, 0.3, 0), vary=0.3, spin=40, **more)
 
 
@@ -70,7 +70,7 @@ def signature(name, tone):
                                                       vary=0.4)],
         "holy": [beam(tone, 2, 0.6), rising(tone, "spark", 9, 0.6, emit_for=0.25)],
         "nature": [rising(tone, "leaf", 14, 0.55, 0.8, 1, orbit=420, spin=300, emit_for=0.25)],
-        "shadow": [smoke("#2a1648", 7, 1.9), particles("glyph/death-skull", fading(tone.bright), (1, 1.8), 0.7,
+        "shadow": [smoke("#2a1648", 7, 1.9), particles("glyph/death-skull", fading(tone.bright, "c0"), (0.8, 1.4), 0.7,
                                                       at=(0, 1.5, 0), velocity=(0, 1.6, 0), on_top=True)],
         "poison": [smoke(tone.deep, 7, 1.8), rising(tone, "ring", 10, 0.45, 0.8, emit_for=0.3)],
     }[name]

@@ -9,6 +9,7 @@ ONCE = [("IDLESPEC", "Idle02", "Idle01"), ("BREAK", "Break", "Idle01"), ("DEATH"
         ("SKILL2CHARGE", "Skill02", "IdleAttack"), ("SKILL3CHARGE", "Skill03", "IdleAttack"),
         *((f"SKILL{n}", f"Skill0{n}", "IdleAttack") for n in range(1, 5))]
 
+ELBOW_ROOM = 1.5  # Fighters stop where their colliders meet; this leaves space to see the blows.
 FRIENDLY_TARGETS = ("self", "all", "pack")
 
 
@@ -65,11 +66,11 @@ def _skill(skill, element):
 
 
 def fighter(hero, figure, skills):
-    height = figure.height
+    height, room = figure.height, figure.footprint * ELBOW_ROOM
     return node(hero.model,
                 tag("MeshRenderer", model=f"models/{hero.model}", outline=0.03),
                 _animator(),
-                tag("BoxCollider", center=(0, height / 2, 0), size=(figure.footprint, height, figure.footprint)),
+                tag("BoxCollider", center=(0, height / 2, 0), size=(room, height, room)),
                 *_links(figure, height),
                 *_plain_attack(hero),
                 *(effect for skill in skills for effect in _skill(skill, hero.element)))
