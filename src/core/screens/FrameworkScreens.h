@@ -88,6 +88,7 @@ public:
     // Whether a main event of the tutorial is running.
     virtual bool IsMainEventRunning() { return false; }
     virtual void CheckLearn(bool bNolve) {}
+    virtual void OnEnterGameBlock(int32_t x, int32_t y) {}
     virtual void OnIdleRewardGet() {}
     virtual void OnSpinHero() {}
     virtual bool isNotShowRewardCommond() { return false; }

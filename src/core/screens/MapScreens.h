@@ -8,6 +8,7 @@
 
 namespace tarnvale {
 
+class GameMapBlock;
 struct ItemData;
 struct _stTalkInfo;
 
@@ -15,7 +16,7 @@ struct _stTalkInfo;
 class WorldScreen : public Screen<WorldScreen> {
 public:
     virtual void AddChatMsg(int32_t channel, const _stTalkInfo& msg) {}
-// Notes the campaign level whose higher idle rates are still to be announced.
+    // Notes the campaign level whose higher idle rates are still to be announced.
     virtual void SetIdleRewardUpTip(uint32_t uLevel) {}
     virtual void ShowUnlockTips(int32_t iLockType, const std::string& tip, uint32_t uFlag) {}
     virtual void CheckShowLevelUpgradeTipOrFunUnlcokTip() {}
@@ -30,6 +31,14 @@ public:
     virtual void CheckRemainsChest(bool bHandClick) {}
     virtual void HideMoveOperationTip() {}
     virtual void ShowCollectKey() {}
+    virtual void UpdateMiniMapView() {}
+    // Describes the monster of a block that the avatar has come close to.
+    virtual void ShowNearTarget(GameMapBlock* block) {}
+    virtual void HideNearTarget() {}
+    virtual void ShowNearHiddenAreaTip(bool bShow) {}
+    // Runs the gathering bar, which ends in the block's OnSingCallback.
+    virtual void ShowSingGameMapBlock(GameMapBlock* block) {}
+    virtual void ShowHPWarning(float fSeconds) {}
 };
 
 // The dungeon's touch input and on-screen stick.
