@@ -73,6 +73,7 @@ public:
 // The overlay with the wait indicator, banners and fly-to-bag effects.
 class ScreenTipScreen : public Screen<ScreenTipScreen> {
 public:
+    virtual void ShowTips(const std::string& text, const Color& color) {}
     virtual void ShowNetworkLoading(bool bShow, float fMaxTime = 0) {}
     virtual void ShowTV(const std::string& szTV, int32_t idxSkin = 0) {}
     virtual void ShowOqiTV(const std::string& szTV, uint32_t uValue) {}

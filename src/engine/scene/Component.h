@@ -19,6 +19,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on a node that is active in the hierarchy.
     bool IsRunning() const { return _running; }
+    /// Whether `OnCreate` has run.
+    bool IsCreated() const { return _created; }
     /// Takes the component off its node at once and frees it when the frame ends.
     void Destroy();
 

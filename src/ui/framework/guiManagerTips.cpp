@@ -1,0 +1,154 @@
+#include "data/tables/ItemDataConfig.h"
+#include "engine/base/Strings.h"
+#include "map/BlockTypes.h"
+#include "ui/framework/Ui.h"
+#include "ui/framework/widgets/uiFightValueEffect.h"
+
+namespace tarnvale {
+
+namespace {
+
+constexpr uint32_t kScreenTxtStyles = 10;
+constexpr float kScreenTxtStacking = 25;
+constexpr uint32_t kLastCurrency = 29;
+constexpr uint32_t kTextChallengeBanner = 8204;
+constexpr uint32_t kTextBossBanner = 8205;
+constexpr uint32_t kTextExtraRemains = 8236;
+constexpr uint32_t kTextGatheringBonus = 8237;
+
+/// Says why an amount of money found in a dungeon is larger than usual.
+std::string WithBonusNote(const std::string& text, uint32_t uClearFunc) {
+    if (uClearFunc == 38 || uClearFunc == 39) return Format("{0} {1}", text, GameTxt(kTextGatheringBonus));
+    if (!LocalPlayer()) return text;
+    const bool chest = uClearFunc >= 32 && uClearFunc <= 34;
+    const auto rune = chest ? eRRLEFChestCoinAddonP : eRPLEFBattleRewardMoneyAddonPercent;
+    return Format("{0} (+{1}%)", text, LocalPlayer()->GetRemainsRuneAddonW(rune) / 100);
+}
+
+}  // namespace
+
+void guiManager::PopIn(Node* node, float scale) {
+    node->SetLocalScale(0.1f);
+    Tween::Scale(node, scale, 0.25f).SetEase(Ease::InOutBack).SetUnscaled();
+}
+
+void guiManager::ShowTips(const std::string& text, const Color& color, bool bDlgTip, _eCommonDialogType dlgtype) {
+    if (!bDlgTip) return Screens().ScreenTip().ShowTips(text, color);
+    ShowWnd(eUICommonType);
+    Screens().Common().ShowCommonInfo(dlgtype, 0, 0, text);
+}
+
+void guiManager::ShowTipEx(_eCommonDialogType kind, int32_t nData1, int32_t nData2, const std::string& text) {
+    const Node* dialog = Instantiate(Tables()->Load("CommonTip"), GetNode());
+    if (!dialog) return;
+    if (Node* context = dialog->Find("Image(Context)")) PopIn(context);
+    // TODO(connect uiCommonDialog_Tip): dialog->Require<uiCommonDialog_Tip>()->ShowCommonInfo(kind, nData1, nData2,
+    // text);
+}
+
+Node* guiManager::AddScreenTxt(bool bBattle, const std::string& text, const Color& color, const Vec3& screenPoint,
+                               uint32_t idStyle, const std::string& iconPath) {
+    if (!_txtScreenTxtNode || idStyle >= kScreenTxtStyles) return nullptr;
+    Node* node = Instantiate(Tables()->Load(Format("screentxt{0}", idStyle)),
+                             bBattle ? _tfBattleScrenTxtNode : _txtScreenTxtNode);
+    if (!node) return nullptr;
+    const bool samePoint =
+        _fLastScreentTxtTime == Time::FrameCount() && glm::distance(screenPoint, _vecLastScreenTxtPos) < 1e-5f;
+    _nScreenTxtSamePosTimes = samePoint ? _nScreenTxtSamePosTimes + 1 : 0;
+    _fLastScreentTxtTime = Time::FrameCount();
+    _vecLastScreenTxtPos = screenPoint;
+
+    Text* label = node->Require<Text>();
+    label->SetText(text);
+    label->SetColor(color);
+    if (Image* icon = node->Find<Image>("icon")) {
+        SetShown(icon, !iconPath.empty());
+        if (!iconPath.empty()) icon->GetNode()->SetAnchoredPosition({-label->PreferredWidth() / 2 + 50 - 10, -10});
+        if (const Sprite* sprite = LoadSprite(iconPath)) icon->SetSprite(sprite);
+    }
+    node->SetAnchoredPosition(Vec2(screenPoint) / Vec2(_txtScreenTxtNode->WorldScale()) -
+                              _txtScreenTxtNode->Size() / 2.0f +
+                              Vec2(0, kScreenTxtStacking * static_cast<float>(_nScreenTxtSamePosTimes)));
+    return node;
+}
+
+Node* guiManager::AddScreenPopTxt(uint32_t idItemData, const std::string& text, const Color& color) {
+    constexpr int kCentredLength = 16;
+    Node* node = _txtScreenTxtNode ? Instantiate(Tables()->Load("screenpoptxt"), _txtScreenTxtNode) : nullptr;
+    if (!node) return nullptr;
+    uiGameWnd::UpdateItemSlotEx(node->Require<Button>("icon"), Item::ForDisplay(idItemData).get());
+    SetShown(node, "icon/Overlay", false);
+    SetShown(node, "icon/EquipPro", false);
+    Text* label = node->Require<Text>(kLabel);
+    label->SetText(text);
+    label->SetColor(color);
+    node->SetAnchoredPosition(Vec2(std::max(kCentredLength - static_cast<int>(Utf16Length(text)), 0) * 10, 0));
+    SetDelayVisible(node, _fLastPopTxtLeaveTime);
+    _fLastPopTxtLeaveTime += 1;
+    return node;
+}
+
+void guiManager::SetMoveOffset(Node* floatingText, const Vec3& offset) {
+    if (floatingText) floatingText->Require<uiFightValueEffect>()->SetMoveOffset(offset);
+}
+
+void guiManager::SetDelayVisible(Node* floatingText, float seconds) {
+    if (floatingText) floatingText->Require<uiFightValueEffect>()->SetDelayVisible(seconds);
+}
+
+void guiManager::ShowDropItemPopList(const ItemList& listItem, uint32_t uClearFunc, uint32_t idRemainExtra,
+                                     uint32_t uAddonMask, bool bShowRemainsTip) {
+    for (const auto& item : listItem) {
+        if (item && item->GetData()) OnDropItem(*item, uClearFunc, idRemainExtra, uAddonMask, bShowRemainsTip);
+    }
+}
+
+void guiManager::OnDropItem(const Item& item, uint32_t uClearFunc, uint32_t idRemainExtra, uint32_t uAddonMask,
+                            bool bShowRemainsTip) {
+    const ItemData& data = *item.GetData();
+    std::string text = Format("{0} +{1}", data.getName(), item.GetInfo()->uOverlay);
+    if (data.IsRemainsItem() && bShowRemainsTip) ShowWnd(eUICommonType, eCDTRemainTips, static_cast<int32_t>(data._id));
+    if (idRemainExtra != 0 && idRemainExtra == item.GetID()) {
+        text = Format("{0} {1}", text, GameTxt(kTextExtraRemains));
+    } else if (data._id <= kLastCurrency && (uAddonMask & GobalFun::GetBitsMask(data._id))) {
+        text = WithBonusNote(text, uClearFunc);
+    }
+    SetMoveOffset(AddScreenPopTxt(data._id, text, Item::GetItemQualityLevColor(item.GetItemQualityLev())), {0, -30, 0});
+}
+
+void guiManager::ClearScreentTxt() {
+    if (_txtScreenTxtNode) _txtScreenTxtNode->DestroyChildren();
+}
+
+void guiManager::ShowBattleTip(bool bBoss) {
+    Node* banner = _tfBattleTip;
+    if (!banner) return;
+    banner->SetActive(true);
+    SetText(banner, "Text (TMP)", GameTxt(bBoss ? kTextBossBanner : kTextChallengeBanner));
+    SetSprite(banner, "", LoadIcon(bBoss ? "icon/Img_battle_05_001" : "icon/Img_battle_05_001_"));
+    const float width = ScreenSize().x;
+    banner->SetLocalPosition({-width, banner->LocalPosition().y, 0});
+    const float y = banner->Position().y;
+    Tween::KillAll(banner);
+    Tween::Sequence(banner)
+        .Append(Tween::Move(banner, {width / 2, y, 0}, 0.2f))
+        .Wait(0.9f)
+        .Append(Tween::Move(banner, {width * 1.5f, y, 0}, 0.2f))
+        .Call([banner] { banner->SetActive(false); });
+}
+
+void guiManager::ShowMaskFadeOut() {
+    if (!_mask) return;
+    CancelInvoke("HideMask");
+    SetShown(_mask, true);
+    _mask->SetColor(Color::Black());
+    Tween::KillAll(_mask->GetNode());
+    Tween::Fade(_mask->GetNode(), 0, 1);
+    Invoke("HideMask", 1, [this] { HideMask(); });
+}
+
+void guiManager::HideMask() {
+    if (_mask) SetShown(_mask, false);
+}
+
+}  // namespace tarnvale
