@@ -2,6 +2,7 @@
 
 #include "Client.h"
 #include "core/base/Settings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/host/CrashReports.h"
 #include "engine/host/Device.h"
 #include "engine/host/Window.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) try {
 
     Window window(Window::Kind::Desktop, "Tarnvale", CurrentSettings().width, CurrentSettings().height);
     Renderer renderer;
+    AudioDevice::Open();
     Client client;
     CrashReports::CatchFatalSignals();
     for (FrameTimer timer; !Device::IsQuitRequested(); window.Present()) {

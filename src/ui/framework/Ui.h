@@ -6,7 +6,6 @@
 #include "core/base/GobalFun.h"
 #include "core/kernel/GameKernel.h"
 #include "core/screens/FeatureLocks.h"
-#include "core/screens/Screens.h"
 #include "data/DataManager.h"
 #include "data/GameText.h"
 #include "model/Item.h"

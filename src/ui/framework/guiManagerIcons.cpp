@@ -75,7 +75,7 @@ const Sprite* guiManager::GetGodEquipmentQualityBG() {
 }
 
 const Sprite* guiManager::GetFaceIcon(uint32_t face) {
-    return face < kFaces ? LoadIcon(Format("icon/{0}", Tables()->GetGameDataConfig()->_arrFace[face])) : nullptr;
+    return face < kFaces ? LoadIcon(Format("icon/{0}", Tables()->GetGameConfig()->_arrFace[face])) : nullptr;
 }
 
 const Sprite* guiManager::GetFaceFrame(uint32_t frame) {

@@ -18,9 +18,10 @@ constexpr uint32_t kTextGatheringBonus = 8237;
 
 /// Says why an amount of money found in a dungeon is larger than usual.
 std::string WithBonusNote(const std::string& text, uint32_t uClearFunc) {
-    if (uClearFunc == 38 || uClearFunc == 39) return Format("{0} {1}", text, GameTxt(kTextGatheringBonus));
+    if (uClearFunc == eBFTGatherHerbs || uClearFunc == eBFTGatherMine)
+        return Format("{0} {1}", text, GameTxt(kTextGatheringBonus));
     if (!LocalPlayer()) return text;
-    const bool chest = uClearFunc >= 32 && uClearFunc <= 34;
+    const bool chest = uClearFunc >= eBFTChestNormal && uClearFunc <= eBFTChestLarge;
     const auto rune = chest ? eRRLEFChestCoinAddonP : eRPLEFBattleRewardMoneyAddonPercent;
     return Format("{0} (+{1}%)", text, LocalPlayer()->GetRemainsRuneAddonW(rune) / 100);
 }
@@ -33,9 +34,9 @@ void guiManager::PopIn(Node* node, float scale) {
 }
 
 void guiManager::ShowTips(const std::string& text, const Color& color, bool bDlgTip, _eCommonDialogType dlgtype) {
-    if (!bDlgTip) return Screens().ScreenTip().ShowTips(text, color);
+    if (!bDlgTip) return ScreenTipScreen::CurrentScreen().ShowTips(text, color);
     ShowWnd(eUICommonType);
-    Screens().Common().ShowCommonInfo(dlgtype, 0, 0, text);
+    CommonScreen::CurrentScreen().ShowCommonInfo(dlgtype, 0, 0, text);
 }
 
 void guiManager::ShowTipEx(_eCommonDialogType kind, int32_t nData1, int32_t nData2, const std::string& text) {
@@ -106,7 +107,7 @@ void guiManager::ShowDropItemPopList(const ItemList& listItem, uint32_t uClearFu
 void guiManager::OnDropItem(const Item& item, uint32_t uClearFunc, uint32_t idRemainExtra, uint32_t uAddonMask,
                             bool bShowRemainsTip) {
     const ItemData& data = *item.GetData();
-    std::string text = Format("{0} +{1}", data.getName(), item.GetInfo()->uOverlay);
+    std::string text = Format("{0} +{1}", data.getName(), item.GetInfo()->usOverlay);
     if (data.IsRemainsItem() && bShowRemainsTip) ShowWnd(eUICommonType, eCDTRemainTips, static_cast<int32_t>(data._id));
     if (idRemainExtra != 0 && idRemainExtra == item.GetID()) {
         text = Format("{0} {1}", text, GameTxt(kTextExtraRemains));

@@ -34,7 +34,7 @@ void uiGameWnd::OnClickSoundEffect() {
 }
 
 void uiGameWnd::PlayTransformPopAniamtion(Node* node, float fTargetValue) {
-    if (!Screens().Help().IsMainEventRunning()) guiManager::PopIn(node, fTargetValue);
+    if (!HelpScreen::CurrentScreen().IsMainEventRunning()) guiManager::PopIn(node, fTargetValue);
 }
 
 void uiGameWnd::InitRichInfo(Node* bar) {

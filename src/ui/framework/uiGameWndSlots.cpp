@@ -55,7 +55,7 @@ void DrawStars(const Node* slot, const Item& item) {
 /// In the storage, what is ready to be used says so.
 void DrawStoreMarks(const Node* slot, const ItemData& data, uint32_t count) {
     if (data.isPack()) ShowIfPresent(slot, "new", true);
-    const Node* bar = data._uType == eItemTypeMolinSoulStone ? ShowIfPresent(slot, "Bar", true) : nullptr;
+    const Node* bar = data._uType == eItemTypeHeroSoulStone ? ShowIfPresent(slot, "Bar", true) : nullptr;
     if (!bar) return;
     const uint32_t need = std::max(data._effectData0, 1u);
     bar->Require<Image>("Fill")->SetFillAmount(static_cast<float>(count) / static_cast<float>(need));
@@ -66,7 +66,7 @@ void DrawStoreMarks(const Node* slot, const ItemData& data, uint32_t count) {
 
 void DrawItem(const Node* slot, const Item& item, bool bBetter, eUIGameWndType eUIType) {
     const ItemData& data = *item.GetData();
-    const uint32_t count = item.GetInfo()->uOverlay;
+    const uint32_t count = item.GetInfo()->usOverlay;
     const uint32_t variant = data.IsRemainsItem() ? 1 : data._uType == eItemTypeRune ? 2 : 0;
     SetSprite(slot, "", guiManager::GetItemSlotQualityBG(item.GetItemQualityLev(), variant));
     ShowPicture(slot, "Icon", data.GetIcon());
@@ -104,7 +104,7 @@ void uiGameWnd::UpdateSkillSlot(Button* button, const SkillData* skill, bool, ui
 void uiGameWnd::UpdateHeroSlot(Button* button, uint32_t idHeroData, uint32_t uStep, uint32_t uLevel, bool bSelect,
                                bool bLock, bool bRP, bool bSoulResonance, uint32_t) {
     const Node* slot = button->GetNode();
-    if (const MolinData* data = Tables()->GetMolinDataConfig()->GetMolinData(idHeroData)) {
+    if (const MolinData* data = Tables()->GetMolinConfig()->GetMolinData(idHeroData)) {
         ShowPicture(slot, "Icon", data->GetIcon());
         ShowPicture(slot, "Color", guiManager::GetHeroSlotQualityBG(uStep, 0));
         ShowPicture(slot, "Race", guiManager::GetRaceImg(data->uRace, 0));
@@ -135,7 +135,7 @@ void uiGameWnd::ShowItemSlot(Button* button, const std::shared_ptr<Item>& item) 
 }
 
 void uiGameWnd::UpdateRewardSlot(uint32_t idDroptable, Buttons buttons, bool bEmptyShow, float fMoneyX) {
-    const DroptableData* drop = Tables()->GetDroptableDataConfig()->GetDroptableData(idDroptable);
+    const DroptableData* drop = Tables()->GetDroptableConfig()->GetDroptableData(idDroptable);
     if (!drop) Log::Error("UpdateRewardSlot Lost Droptable {0}", idDroptable);
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
@@ -143,7 +143,7 @@ void uiGameWnd::UpdateRewardSlot(uint32_t idDroptable, Buttons buttons, bool bEm
         std::shared_ptr<Item> item = view ? view->shared_from_this() : nullptr;
         if (item && fMoneyX != 1 && item->GetInfo()->idData <= kLastCurrency) {
             item = item->Clone();
-            item->GetInfo()->uOverlay = FloatToUInt(static_cast<float>(item->GetInfo()->uOverlay) * fMoneyX);
+            item->GetInfo()->usOverlay = FloatToUInt(static_cast<float>(item->GetInfo()->usOverlay) * fMoneyX);
         }
         SetShown(buttons[i], item || (drop && bEmptyShow));
         ShowItemSlot(buttons[i], item);
@@ -181,7 +181,7 @@ void uiGameWnd::OnClickHeroBook(uint32_t idHero) {
 
 void uiGameWnd::OnClickItem(Item* item) {
     if (!item || !item->GetData()) return;
-    if (item->GetData()->_uType == eItemTypeMolinStone) return OnClickHeroBook(item->GetData()->_effectData0);
+    if (item->GetData()->_uType == eItemTypeHeroStone) return OnClickHeroBook(item->GetData()->_effectData0);
     Gui()->ShowWnd(eUIItemDescType);
     // TODO(connect guiItemDesc::ShowItemInfo): Gui()->GetItemDescWnd()->ShowItemInfo(item, _eType, 0, 0, 0, nullptr);
 }

@@ -1,0 +1,188 @@
+// Commands that know the game: signing in, the player's record, the windows and the sandbox.
+#include <set>
+
+#include "core/app/GameApplication.h"
+#include "engine/base/Strings.h"
+#include "model/Item.h"
+#include "model/Molin.h"
+#include "model/Player.h"
+#include "pilot/Commands.h"
+#include "sandbox/Sandbox.h"
+#include "ui/framework/guiManager.h"
+
+namespace tarnvale {
+
+namespace {
+
+constexpr std::string_view kWindowNames[] = {
+#define WINDOW(type, node, Class, getter) #type,
+#include "ui/framework/WindowTable.inc"
+#undef WINDOW
+};
+
+/// What the two sides are not meant to agree on: the server's own bookkeeping, and what it works out at a sign-in.
+const std::set<std::string> kNotMirrored{
+    "uLastOnlineTime", "uGameTime",     "usMolinAmount", "usBackpackItemAmount", "usAdventureBackpackItemAmount",
+    "uChallengeType",  "uChallengeTime"};
+
+/// Counts by item table id: how stacks are split is the server's affair.
+Json CountItems(const ItemPackage& package) {
+    std::map<uint32_t, uint32_t> counts;
+    for (const auto& item : package._listItem) counts[item->GetInfo()->idData] += item->GetInfo()->usOverlay;
+    Json json = Json::Object{};
+    for (const auto& [id, count] : counts) json.Set(ToText(id), count);
+    return json;
+}
+
+/// The record's fields by name, with the heroes in id order and the contents of the two backpacks.
+Json PlayerState() {
+    const Player* player = LocalPlayer();
+    if (!player) return {};
+    std::map<uint32_t, Json> byId;
+    for (const auto& hero : player->_listMolin) byId[hero->GetID()] = hero->GetInfo()->ToJson();
+    Json heroes = Json::Array{};
+    for (auto& [id, hero] : byId) heroes.Append(std::move(hero));
+    Json state = player->GetPlayerData()->ToJson();
+    state.Set("heroCount", byId.size()).Set("heroes", std::move(heroes));
+    state.Set("items", CountItems(*player->_arrBackpack[0])).Set("runItems", CountItems(*player->_arrBackpack[1]));
+    return state;
+}
+
+void AppendDifferences(const Json& believed, const Json& kept, const std::string& path, std::vector<std::string>& out) {
+    if (believed == kept) return;
+    if (believed.IsObject() && kept.IsObject()) {
+        std::set<std::string> keys;
+        for (const Json* side : {&believed, &kept}) {
+            for (const auto& [key, value] : side->Members()) keys.insert(key);
+        }
+        for (const std::string& key : keys) {
+            if (!kNotMirrored.contains(key))
+                AppendDifferences(believed[key], kept[key], path.empty() ? key : path + "." + key, out);
+        }
+    } else if (believed.IsArray() && believed.Items().size() == kept.Items().size()) {
+        for (size_t i = 0; i < kept.Items().size(); ++i) {
+            AppendDifferences(believed.Items()[i], kept.Items()[i], Format("{0}.{1}", path, i), out);
+        }
+    } else {
+        out.push_back(Format("{0}: client {1}, server {2}", path, FirstUtf8Bytes(believed.Dump(), 60),
+                             FirstUtf8Bytes(kept.Dump(), 60)));
+    }
+}
+
+Json SignIn(Pilot& pilot, const Arguments&) {
+    // TODO(connect guiLogin): tap through the guest sign-in, also when an account is stored or the game is entered
+    // already
+    if (!pilot.RunUntil([] { return LocalPlayer() != nullptr; })) throw CommandFailure("the game was not entered");
+    pilot.Run(0.5f);
+    return {};
+}
+
+Json State(Pilot&, const Arguments&) {
+    Json windows = Json::Array{};
+    for (int type = 0; type < eWndMax; ++type) {
+        if (Gui()->IsWndShow(eUIGameWndType(type))) windows.Append(type);
+    }
+    return Json().Set("windows", std::move(windows)).Set("player", PlayerState());
+}
+
+Json Open(Pilot& pilot, const Arguments& arguments) {
+    const auto named = std::ranges::find(kWindowNames, arguments[0]);
+    const auto type = eUIGameWndType(ParseNumber<int>(arguments[0]).value_or(named - kWindowNames));
+    if (!Gui()->GetWnd(type)) throw CommandFailure("there is no window {0}", arguments[0]);
+    const auto word = [&](size_t i) { return i < arguments.size() ? FloatToInt(NumberArgument(arguments[i])) : 0; };
+    Gui()->ShowWnd(type, word(1), word(2), word(3));
+    pilot.Run(0.5f);
+    return {};
+}
+
+/// "arrMoney.5", "heroes.0.usLevel" or "items.60". An item that the player lacks counts 0.
+Json Field(const Json& state, const std::string& path) {
+    const Json* at = &state;
+    for (const std::string& key : Split(path, '.')) {
+        const size_t index = ParseNumber<size_t>(key).value_or(SIZE_MAX);
+        if (at->IsObject() && index != SIZE_MAX && !at->Has(key)) return 0;
+        at = index < at->Items().size() ? &at->Items()[index] : &(*at)[key];
+    }
+    if (at->IsNull()) throw CommandFailure("the player has no \"{0}\"", path);
+    return *at;
+}
+
+Json Get(Pilot&, const Arguments& arguments) {
+    return Json().Set("value", Field(PlayerState(), arguments[0]));
+}
+
+Json Mark(Pilot& pilot, const Arguments&) {
+    pilot.marked = PlayerState();
+    return {};
+}
+
+Json Check(Pilot& pilot, const Arguments& arguments) {
+    const auto& [path, relation, operand] = std::tie(arguments[0], arguments[1], arguments[2]);
+    Json wanted = operand;
+    if (operand.starts_with("was")) wanted = Field(pilot.marked, path);
+    if (operand.starts_with("was") && operand.size() > 3) {
+        wanted = wanted.Real().value_or(0) + NumberArgument(operand.substr(operand[3] == '+' ? 4 : 3));
+    }
+    const Json value = Field(PlayerState(), path);
+    const std::partial_ordering order =
+        value.IsNumber() && wanted.Real() ? *value.Real() <=> *wanted.Real() : value.Text() <=> wanted.Text();
+    const std::map<std::string, bool> holds{{"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
+                                            {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
+    if (!holds.contains(relation)) throw CommandFailure("\"{0}\" is no comparison", relation);
+    if (!holds.at(relation))
+        throw CommandFailure("{0} is {1}, not {2} {3}", path, value.Text(), relation, wanted.Text());
+    return Json().Set("value", value);
+}
+
+Json Mirror(Pilot& pilot, const Arguments&) {
+    pilot.Run(1);
+    const Json believed = PlayerState();
+    if (believed.IsNull()) throw CommandFailure("the game has not been entered");
+    const auto old = LocalPlayer()->weak_from_this();
+    pilot.Server().DropConnections();
+    if (!pilot.RunUntil([&] { return LocalPlayer() && LocalPlayer() != old.lock().get(); }))
+        throw CommandFailure("the client did not sign in again");
+    std::vector<std::string> differences;
+    AppendDifferences(believed, PlayerState(), "", differences);
+    pilot.Run(0.5f);
+    if (!differences.empty()) throw CommandFailure("{0}", Join(differences, "; "));
+    return {};
+}
+
+Json SkipClock(Pilot& pilot, const Arguments& arguments) {
+    pilot.Server();
+    pilot.SkipTime(NumberArgument(arguments[0]));
+    pilot.Run(1);
+    return {};
+}
+
+Json Restart(Pilot& pilot, const Arguments&) {
+    pilot.RestartClient();
+    return {};
+}
+
+Json ControlSandbox(Pilot& pilot, const Arguments& arguments) {
+    if (arguments[0] == "stop")
+        pilot.Server().Stop();
+    else if (arguments[0] == "start")
+        pilot.Server().Start();
+    else if (arguments[0] == "drop")
+        pilot.Server().DropConnections();
+    else
+        throw CommandFailure("the sandbox can stop, start or drop");
+    pilot.Step();
+    return {};
+}
+
+constexpr Command kCommands[] = {
+    {"signin", 0, 0, SignIn},   {"state", 0, 0, State},           {"open", 1, 4, Open},     {"get", 1, 1, Get},
+    {"mark", 0, 0, Mark},       {"check", 3, 3, Check},           {"mirror", 0, 0, Mirror}, {"clock", 1, 1, SkipClock},
+    {"restart", 0, 0, Restart}, {"sandbox", 1, 1, ControlSandbox}};
+
+}  // namespace
+
+std::span<const Command> GameCommands() {
+    return kCommands;
+}
+
+}  // namespace tarnvale
