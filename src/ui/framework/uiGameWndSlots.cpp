@@ -104,7 +104,7 @@ void uiGameWnd::UpdateSkillSlot(Button* button, const SkillData* skill, bool, ui
 void uiGameWnd::UpdateHeroSlot(Button* button, uint32_t idHeroData, uint32_t uStep, uint32_t uLevel, bool bSelect,
                                bool bLock, bool bRP, bool bSoulResonance, uint32_t) {
     const Node* slot = button->GetNode();
-    if (const MolinData* data = Tables()->GetMolinConfig()->GetMolinData(idHeroData)) {
+    if (const MolinData* data = Tables()->GetMolinConfig()->GetData(idHeroData)) {
         ShowPicture(slot, "Icon", data->GetIcon());
         ShowPicture(slot, "Color", guiManager::GetHeroSlotQualityBG(uStep, 0));
         ShowPicture(slot, "Race", guiManager::GetRaceImg(data->uRace, 0));
