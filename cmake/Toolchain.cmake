@@ -16,6 +16,10 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports these falsely inside std::string, std::vector and std::optional when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+else()
+  # g++ is the reference compiler; these are clang's additions to the same warning groups.
+  add_compile_options(-Wno-unused-private-field -Wno-overloaded-virtual -Wno-mismatched-tags -Wno-unused-const-variable
+                      -Wno-inconsistent-missing-override -Wno-unused-lambda-capture -Wno-deprecated-declarations)
 endif()
 
 if(TARNVALE_SANITIZE)

@@ -39,7 +39,7 @@ Json PlayerState() {
     const Player* player = LocalPlayer();
     if (!player) return {};
     std::map<uint32_t, Json> byId;
-    for (const auto& hero : player->_listMolin) byId[hero->GetID()] = hero->GetInfo()->ToJson();
+    for (const auto& hero : player->_listMolin) byId[hero->GetId()] = hero->GetInfo()->ToJson();
     Json heroes = Json::Array{};
     for (auto& [id, hero] : byId) heroes.Append(std::move(hero));
     Json state = player->GetPlayerData()->ToJson();
