@@ -9,6 +9,7 @@
 namespace tarnvale {
 
 class GameMapBlock;
+class IPlayer;
 struct ItemData;
 struct _stTalkInfo;
 
@@ -33,11 +34,12 @@ public:
     virtual void ShowCollectKey() {}
     virtual void UpdateMiniMapView() {}
     // Describes the monster of a block that the avatar has come close to.
-    virtual void ShowNearTarget(GameMapBlock* block) {}
+    virtual void ShowNearTarget(IPlayer* tag) {}
     virtual void HideNearTarget() {}
     virtual void ShowNearHiddenAreaTip(bool bShow) {}
     // Runs the gathering bar, which ends in the block's OnSingCallback.
     virtual void ShowSingGameMapBlock(GameMapBlock* block) {}
+    virtual bool isSing() { return false; }
     virtual void ShowHPWarning(float fSeconds) {}
 };
 
