@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/controls/Canvas.h"
+#include "ui/framework/Nodes.h"
+#include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/framework/widgets/ValueWidgets.h"
+
+namespace tarnvale {
+namespace {
+
+class Widgets : public testing::Test {
+protected:
+    Node* Build(std::string_view xml) {
+        RegisterControls();
+        return Instantiate(ParseTemplate(Format("<canvas>{0}</canvas>", xml), "test.xml"))->Child(0);
+    }
+    void Hold(float seconds) {
+        Input::Post({InputEvent::Type::PointerDown, ScreenSize() / 2.0f});
+        scene.Run(seconds);
+        Input::Post({InputEvent::Type::PointerUp, ScreenSize() / 2.0f});
+        scene.Advance();
+    }
+
+    Scene scene;
+};
+
+TEST_F(Widgets, ALongPressFiresOnceAndIsFollowedByTheClick) {
+    auto* button =
+        Build(R"(<image size="100"><uiLongClickButton milliseconds="500"/></image>)")->Require<uiLongClickButton>();
+    std::string log;
+    button->OnLongButtonClick.Add([&] { log += 'L'; });
+    button->onClick.Add([&] { log += 'c'; });
+    Hold(0.4f);
+    Hold(2);
+    EXPECT_EQ(log, "cLc");
+}
+
+TEST_F(Widgets, AHeldButtonRepeatsEverFaster) {
+    Button* button = Build(R"(<button size="100"><KeepClickBtn/></button>)")->Require<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Hold(0.2f);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+    Hold(2.1f);
+    EXPECT_NEAR(clicks, 17, 2);
+}
+
+TEST_F(Widgets, ANumberRollsThroughItsLabelsFormat) {
+    Node* label = Build(R"x(<text text="{0} (+{1})"><uiValueTo/></text>)x");
+    label->Require<uiValueTo>()->ValueToFromat2(10, 15, 1);
+    scene.Run(0.5f);
+    EXPECT_EQ(label->Require<Text>()->GetText(), "12 (+5)");
+    scene.Run(1);
+    EXPECT_EQ(label->Require<Text>()->GetText(), "15 (+5)");
+}
+
+TEST_F(Widgets, ZeroPeriodsAndEmptyListsAreHarmless) {
+    Node* node = Build(R"(<scroll size="100"><node name="Content"><uiPicAnim/></node><image name="I">
+        <node/><uiPicAnim interval="0"/><uiAutoRotation seconds="0"/><uiColorSelecter colors="#f00"/></image>
+        <text name="T"><uiFightValueEffect fade="0" linger="0.5"/></text><ScrollPage/></scroll>)");
+    node->Require<uiColorSelecter>("I")->ChangeColor(-1);
+    scene.Run(0.4f);
+    node->Require<ScrollView>()->onEndDrag.Fire({});
+    EXPECT_EQ(node->Require<ScrollPage>()->GetCurrentPageIdx(), 0);
+    EXPECT_EQ(node->Require<Image>("I")->GetColor(), Color::White());
+    EXPECT_EQ(node->Require("I")->Euler(), Vec3(0));
+    EXPECT_EQ(node->Require<CanvasGroup>("T")->Alpha(), 1);
+    scene.Run(0.5f);
+    EXPECT_EQ(node->Find("T"), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnvale
