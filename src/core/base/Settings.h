@@ -37,12 +37,15 @@ struct Settings {
     std::string localPassword = "guest";
 
     // Pages that the client opens in the browser.
-    std::string termsUrl;
-    std::string privacyUrl;
-    std::string moreGamesUrl;
+    std::string termsUrl;  // one page for the terms and the privacy policy
+    std::string chinaTermsUrl;
+    std::string chinaPrivacyUrl;
+    std::string moreGamesUrl;  // the site's root, as is the next
+    std::string chinaMoreGamesUrl;
     std::string socialUrl;
     std::string storeUrl;
     std::string communityGroup;
+    std::string communityKey;
 
     // What the desktop host answers in place of a distribution channel.
     std::string packageName = "org.tarnvale.game";

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "core/base/Settings.h"
+#include "engine/base/Strings.h"
 
 namespace tarnvale {
 namespace {
 
 constexpr size_t kSigningKeyLength = 96;
+constexpr size_t kAccountKeyLength = 4;
 constexpr uint32_t kLargestSide = 16384;
 
 std::string EnvironmentName(const std::string& flag) {
@@ -42,12 +44,15 @@ void AddSettings(CLI::App& app, Settings& settings, std::string& size) {
               {"--local-host", "Game server of the developer button", &settings.localHost},
               {"--local-port", "Its port", &settings.localPort},
               {"--local-password", "Password of its test account", &settings.localPassword},
-              {"--terms-url", "Terms of service", &settings.termsUrl},
-              {"--privacy-url", "Privacy policy", &settings.privacyUrl},
-              {"--more-games-url", "More games", &settings.moreGamesUrl},
+              {"--terms-url", "Terms of service and privacy policy", &settings.termsUrl},
+              {"--china-terms-url", "Terms of service in the Chinese region", &settings.chinaTermsUrl},
+              {"--china-privacy-url", "Privacy policy there", &settings.chinaPrivacyUrl},
+              {"--more-games-url", "Root of the site with more games", &settings.moreGamesUrl},
+              {"--china-more-games-url", "The same in the Chinese region", &settings.chinaMoreGamesUrl},
               {"--social-url", "Social page", &settings.socialUrl},
               {"--store-url", "Store page", &settings.storeUrl},
-              {"--community-group", "Community group id", &settings.communityGroup}});
+              {"--community-group", "Community group id", &settings.communityGroup},
+              {"--community-key", "The key to join it", &settings.communityKey}});
     AddFlags(app, "Channel",
              {{"--package-name", "Package name sent to the service", &settings.packageName},
               {"--channel", "Distribution channel", &settings.channel},
@@ -93,6 +98,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::strin
         ApplySize(size, settings);
         if (settings.signingKey.size() != kSigningKeyLength) {
             throw CLI::ValidationError("--signing-key", "expected 96 characters");
+        }
+        if (Utf16Length(settings.accountKey) != kAccountKeyLength) {
+            throw CLI::ValidationError("--account-key", "expected 4 characters");
         }
     } catch (const CLI::ParseError& error) {
         result.exitStatus = app.exit(error);

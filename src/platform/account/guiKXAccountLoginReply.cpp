@@ -1,0 +1,205 @@
+// The login reply, and the ping pass that follows it.
+
+#include <algorithm>
+
+#include "core/base/GobalFun.h"
+#include "data/GameText.h"
+#include "engine/host/Prefs.h"
+#include "platform/ChannelInterface.h"
+#include "platform/WebService.h"
+#include "platform/account/ReplyFields.h"
+#include "platform/account/guiKXAccount.h"
+#include "platform/login/guiLogin.h"
+#include "ui/framework/Nodes.h"
+#include "ui/framework/guiManager.h"
+
+namespace tarnvale {
+namespace {
+
+constexpr const char* kLastReplyKey = "KX_ACCOUNT_LAST_SLINFO";
+
+constexpr uint32_t kTextServiceStopped = 9001;
+constexpr uint32_t kTextUpdateNeeded = 9002;
+constexpr uint32_t kTextWrongPassword = 9003;
+constexpr uint32_t kTextUnreadableReply = 9012;
+constexpr uint32_t kTextNewAccount = 9020;
+
+constexpr const char* kPingPass = "StartPing";
+constexpr float kPingLookInterval = 0.1f;
+constexpr int32_t kPingLooks = 2;
+constexpr int32_t kPingJitterBound = 20;
+
+struct Refusal {
+    std::string_view message;
+    uint32_t idText;
+    bool anywhereInMessage = false;
+};
+constexpr Refusal kRefusals[] = {
+    {"accountorpassworderror", kTextWrongPassword, true},
+    {"ip too more", 9004, true},
+    {"register failed", 9005, true},
+    {"phonereg-signtoken", 9006},
+    {"phonereg-waiting", 9007},
+    {"phonereg-oneipperday10", 9008},
+    {"phonereg-database", 9005},
+    {"phonereg-codeerror1", 9009},
+    {"phonereg-codeerror2", 9010},
+    {"phonereg-codeerror3", 9027},
+    {"login error too more", 9011},
+};
+
+KXServerInfo ServerFrom(const Json::Array& values) {
+    enum Column { kId, kName, kCreated, kUnread, kUnion, kWorld, kHost, kPort, kOnline, kUpdated, kColumns };
+    if (values.size() < kColumns) throw MalformedReply("a server has too few values");
+    const auto number = [&](Column column) { return UnsignedValue(values[column]); };
+    return {.idserver = number(kId),
+            .idname = number(kName),
+            .idunion = number(kUnion) != 0 ? number(kUnion) : number(kId),
+            .idworld = number(kWorld),
+            .szIP = values[kHost].Text(),
+            .uPort = number(kPort),
+            .uOnlineNum = number(kOnline),
+            .szCreateDate = values[kCreated].Text(),
+            .uLastUpdateTime = number(kUpdated)};
+}
+
+// Kept for the day the service cannot be reached. Base64 hides nothing, so the credentials stay out of it.
+void StoreReply(Json reply) {
+    reply.Set("account", "").Remove("password");
+    Prefs::SetString(kLastReplyKey, Network::EncodeBase64(reply.Dump()));
+    Prefs::Save();
+}
+
+}  // namespace
+
+void guiKXAccount::Request_LoginAccount_Finish(const HttpRequest& request, const HttpResponse& response,
+                                               const std::string& action) {
+    const bool fresh = OnRequestFinish(request, response, eLoginRequestError);
+    const bool isSignIn = action != LoginAction::kSendCode && action != LoginAction::kDelete;
+    if (!fresh && !(isSignIn && Prefs::HasKey(kLastReplyKey))) return;
+    ClearServerListInfo();
+    try {
+        OnLoginReply(DecodeServiceReply(fresh ? response.body : Prefs::GetString(kLastReplyKey)), fresh);
+    } catch (const MalformedReply& fault) {
+        Log::Error("the login reply is malformed: {0}", fault.what());
+        ShowCommonTip(GameTxt(kTextUnreadableReply));
+    }
+}
+
+void guiKXAccount::OnLoginReply(const Json& reply, bool fresh) {
+    const std::string result = RequiredField(reply, "result").Text();
+    if (result == "success") {
+        OnLoginSuccess(reply, fresh);
+    } else if (result == "version") {
+        ShowCommonDialog(eKXADTLoginNeedUpdateVersion, GameTxt(kTextUpdateNeeded, GobalFun::GetVersion()),
+                         reply["updateurl"].Text());
+    } else if (result == "stop") {
+        OnServiceStopped(reply["updatetip"].Text());
+    } else if (result == "phonecodesend") {
+        ShowTips("手机验证码已发送!", kProgress);
+    } else if (result == "deleteaccount") {
+        ForgetEverythingAndQuit();
+    } else if (result == "error") {
+        OnLoginError(reply["message"].Text());
+    }
+}
+
+void guiKXAccount::OnLoginSuccess(const Json& reply, bool fresh) {
+    ReadServers(reply);
+    ReadRoles(RequiredField(reply, "rolelist"));
+    if (const std::string account = RequiredField(reply, "account").Text(); !account.empty()) {
+        const std::string password = RequiredField(reply, "password").Text();
+        SaveAccount(account, password);
+        ShowGuestLoginAccountPassword(account, password);
+    }
+    if (reply.Has("notice")) SetNotice(reply["notice"].Text());
+    if (reply.Has("qqgrounpid") && reply.Has("qqgrounpkey"))
+        Channel()->SetQQGrounpInfo(reply["qqgrounpid"].Text(), reply["qqgrounpkey"].Text());
+    if (reply.Has("brithday")) SetBrithday(UnsignedField(reply, "brithday"));
+    if (!Channel()->IsChinaChannel()) {
+        ApplyAgeGate();
+        if (reply.Has("miap")) SetMonthIAP(UnsignedField(reply, "miap"));
+    }
+
+    if (_bUnlaw) {
+        OnServiceStopped("[999]");
+    } else {
+        StartPing();
+        OnFetchServerListSuccess();
+    }
+    if (fresh) StoreReply(reply);
+    Channel()->OnAccountLoginSuccess();
+}
+
+void guiKXAccount::ReadServers(const Json& reply) {
+    if (const std::string text = RequiredField(reply, "serverlist").Text(); !text.empty()) {
+        const std::optional<Json> servers = Json::Parse(text);
+        if (!servers) throw MalformedReply("its server list is not JSON");
+        for (const Json& row : servers->Items()) {
+            if (KXServerInfo server = ServerFrom(row.Items()); server.uPort != 0) AddServerInfo(std::move(server));
+        }
+    }
+    _uGameServerTime = UnsignedField(reply, "servertime");
+    if (reply.Has("unlaw")) _bUnlaw = UnsignedField(reply, "unlaw") != 0;
+    if (reply.Has("maxworldonline")) _uWorldMaxOnline = UnsignedField(reply, "maxworldonline");
+    if (reply.Has("auditingversion")) _uAuditingVersion = UnsignedField(reply, "auditingversion");
+    OnServerListFinish();
+}
+
+void guiKXAccount::ReadRoles(const Json& roles) {
+    for (const Json& role : roles.Items())
+        AddOldRoleInfo({UnsignedField(role, "idserver"), UnsignedField(role, "level"), role["name"].Text()});
+}
+
+void guiKXAccount::ShowGuestLoginAccountPassword(const std::string& account, const std::string& password) {
+    if (isPhoneLogin() || Channel()->IsCN()) return;
+    ShowCommonDialog(eKXADTAccountPasswordTip, GameTxt(kTextNewAccount, Literal(account), Literal(password)));
+}
+
+void guiKXAccount::OnServiceStopped(const std::string& tip) {
+    const Json translations = Json::Parse(tip).value_or(Json());
+    const std::string reason = translations.Has("cn") ? translations[Channel()->IsCN() ? "cn" : "en"].Text() : tip;
+    ShowCommonDialog(eKXADTServerStopTime, GameTxt(kTextServiceStopped) + reason);
+}
+
+void guiKXAccount::OnLoginError(const std::string& message) {
+    for (const Refusal& refusal : kRefusals) {
+        if (refusal.anywhereInMessage ? !Contains(message, refusal.message) : message != refusal.message) continue;
+        if (refusal.idText == kTextWrongPassword) DeleteAllPreferences();
+        return ShowCommonTip(GameTxt(refusal.idText));
+    }
+}
+
+void guiKXAccount::OnFetchServerListSuccess() {
+    guiLogin* login = Gui()->GetLoginWnd();
+    login->OnFetchServerListSuccess();
+    if (GetAge() >= kAdultAge) login->CheckNewAccountAutoLoginServer();
+    const bool showsPassword = _lastDialogType == eKXADTAccountPasswordTip && _messageDialog->IsActiveSelf();
+    if (!showsPassword && !IsAgeGateShown()) OnClickClose();
+}
+
+void guiKXAccount::StartPing() {
+    _listPingAddress.clear();
+    for (const KXServerInfo& server : _listServerInfo) _listPingAddress.try_emplace(server.szIP, server.szIP);
+    CancelInvoke(kPingPass);
+    Invoke(kPingPass, kPingLookInterval, [this] { LookAtPings(kPingLooks - 1); });
+}
+
+// All the times are written, or none.
+void guiKXAccount::LookAtPings(int32_t looksLeft) {
+    if (!std::ranges::all_of(_listPingAddress, [](const auto& probe) { return probe.second.IsDone(); })) {
+        if (looksLeft > 0) Invoke(kPingPass, kPingLookInterval, [=, this] { LookAtPings(looksLeft - 1); });
+        return;
+    }
+    for (KXServerInfo& server : _listServerInfo) {
+        if (const auto probe = _listPingAddress.find(server.szIP); probe != _listPingAddress.end())
+            server.uPingTime = probe->second.Milliseconds() + GobalFun::GetRandom(1, kPingJitterBound);
+    }
+    OnServerListPingFinish();
+}
+
+void guiKXAccount::OnServerListPingFinish() {
+    Gui()->GetLoginWnd()->OnFetchServerListSuccess();
+}
+
+}  // namespace tarnvale
