@@ -18,6 +18,7 @@
 #include "net/session/Network.h"
 #include "net/transport/MessageCenter.h"
 #include "net/transport/SocketManager.h"
+#include "platform/ChannelInterface.h"
 #include "ui/framework/guiManager.h"
 
 namespace tarnvale {
@@ -40,6 +41,7 @@ Client::Client() {
     _scene->SetScreenSize(Vec2(settings.width, settings.height));
     GameApplication::CreateInstance();
     Network::CreateInstance();
+    ChannelInterface::CreateInstance();
     Node* interface = Instantiate("layouts/Interface");
     if (!interface) throw AssetError(Format("{0}: the game's assets are not here", settings.assets.native()));
     interface->AddComponent<guiManager>();

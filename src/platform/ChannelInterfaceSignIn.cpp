@@ -1,5 +1,6 @@
 // The sign-in chain, the way back to the login window, and what the China channel is told about the role.
 
+#include "core/screens/Screens.h"
 #include "engine/base/Json.h"
 #include "engine/host/Prefs.h"
 #include "net/transport/SocketManager.h"

@@ -42,7 +42,7 @@ bool OpenWebAddress(const std::string& address) {
 }
 
 void OpenConfiguredPage(const std::string& address, std::string_view path) {
-    if (address.empty()) return Screens().Manager().ShowTips(GameTxt(kTextNoSuchPage));
+    if (address.empty()) return Screens().Manager().ShowTips(GameTxt(kTextNoSuchPage), Color::White());
     OpenWebAddress(address + std::string(path));
 }
 

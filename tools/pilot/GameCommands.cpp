@@ -69,12 +69,30 @@ void AppendDifferences(const Json& believed, const Json& kept, const std::string
     }
 }
 
+/// Taps whichever step of the guest's road is showing, the topmost first.
 Json SignIn(Pilot& pilot, const Arguments&) {
-    // TODO(connect guiLogin): tap through the guest sign-in, also when an account is stored or the game is entered
-    // already
-    if (!pilot.RunUntil([] { return LocalPlayer() != nullptr; })) throw CommandFailure("the game was not entered");
-    pilot.Run(0.5f);
-    return {};
+    static const std::string kSteps[] = {"Host/Panel/Button (Yes)",
+                                         "Dialog(KXAccount)/Widget/Image (Tip)/Widget/Button (Ok)",
+                                         "Dialog(KXAccount)/Widget/Image (Protocol)/Button (Ok)",
+                                         "Dialog(KXAccount)/Widget/Image (SNSLogin)/Grid/Button (GuestLogin)",
+                                         "Dialog(KXAccount)/Widget/Image (SNSLogin)/Grid (mini)/Button (GuestLogin)",
+                                         "Window(Login)/GameNotice/Image(Context)/Image(Tips)/Image(BG)/Button",
+                                         "Window(Login)/Login/Image(Server)/Button"};
+    constexpr int kMostTaps = 8;
+    const auto nextStep = [&] {
+        return std::ranges::find_if(kSteps, [&](auto& path) { return pilot.FindShowing(path); });
+    };
+    for (int taps = 0; taps <= kMostTaps; ++taps) {
+        if (!pilot.RunUntil([&] { return LocalPlayer() || nextStep() != std::end(kSteps); })) break;
+        pilot.Run(0.5f);
+        if (nextStep() != std::end(kSteps)) {
+            const Json answer = pilot.Execute(Format("tap \"{0}\"", *nextStep()));
+            if (answer.Has("error")) throw CommandFailure("{0}", answer["error"].Text());
+        } else if (LocalPlayer()) {
+            return {};
+        }
+    }
+    throw CommandFailure("the game was not entered");
 }
 
 Json State(Pilot&, const Arguments&) {

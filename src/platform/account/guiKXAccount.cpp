@@ -81,6 +81,18 @@ void guiKXAccount::Hide(int32_t nData1) {
     uiGameWnd::Hide(nData1);
 }
 
+// A new guest enters the game at once, which switches every window off. This is the only time the password is shown, so
+// its dialog comes back until it has been read.
+void guiKXAccount::OnDisable() {
+    AtEndOfFrame([this] {
+        if (!IsShowing() && IsPasswordShown() && HasAccount()) Gui()->ShowWnd(eDialogAccountType, eAccountWndEmpty);
+    });
+}
+
+bool guiKXAccount::IsPasswordShown() const {
+    return _lastDialogType == eKXADTAccountPasswordTip && _messageDialog->IsActiveSelf();
+}
+
 void guiKXAccount::HideAll() {
     for (Node* panel : {_socialPanel, _accountPanel, _recoveryPanel, _infoPanel, _phonePanel, _termsPanel})
         SetShown(panel, false);

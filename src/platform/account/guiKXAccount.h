@@ -41,6 +41,7 @@ class guiKXAccount : public uiGameWnd, public AccountState {
 public:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override;
     bool IsPopAnimationEffect() override { return true; }
     /// The mode is an `_eAccountWndMode`.
     void Show(int32_t mode, int32_t, int32_t) override;
@@ -89,6 +90,7 @@ private:
     // The window itself.
     void BindMessageDialog();
     void OnClickTipGo();
+    bool IsPasswordShown() const;
     void OnAccountPasswordRead();
     void BindService(const Node* parent, std::string_view path = "Button (Service)");
     Button* Bind(const Node* parent, std::string_view path, void (guiKXAccount::*handler)());

@@ -174,8 +174,7 @@ void guiKXAccount::OnFetchServerListSuccess() {
     guiLogin* login = Gui()->GetLoginWnd();
     login->OnFetchServerListSuccess();
     if (GetAge() >= kAdultAge) login->CheckNewAccountAutoLoginServer();
-    const bool showsPassword = _lastDialogType == eKXADTAccountPasswordTip && _messageDialog->IsActiveSelf();
-    if (!showsPassword && !IsAgeGateShown()) OnClickClose();
+    if (!IsPasswordShown() && !IsAgeGateShown()) OnClickClose();
 }
 
 void guiKXAccount::StartPing() {

@@ -70,7 +70,7 @@ std::string ShowChannelAccount(DesktopActivity& host, const Arguments& arguments
 
 std::string JoinCommunity(DesktopActivity&, const Arguments& arguments) {
     Device::SetClipboard(arguments.at(0));
-    Screens().Manager().ShowTips(GameTxt(kTextCommunityGroup));
+    Screens().Manager().ShowTips(GameTxt(kTextCommunityGroup), Color::White());
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/login/guiLogin.h"
 
+#include "core/screens/Screens.h"
 #include "net/transport/SocketManager.h"
 #include "platform/ChannelInterface.h"
 #include "platform/account/guiKXAccount.h"

@@ -3,6 +3,7 @@
 #include "core/screens/FeatureLocks.h"
 #include "data/DataManager.h"
 #include "engine/assets/Assets.h"
+#include "platform/login/uiLogo.h"
 #include "ui/framework/Nodes.h"
 #include "ui/framework/widgets/PhoneHeadAdjust.h"
 
@@ -15,8 +16,7 @@ std::array<guiManager::Recipe, eWndMax>& guiManager::Recipes() {
 
 void guiManager::OnCreate() {
     SceneSingleton::OnCreate();
-    // TODO(connect uiLogo): attach uiLogo to "LOGO" and activate it, in place of the next line
-    OnLogoShowFinish();
+    uiLogo::Attach(GetNode()->Require("LOGO"));
 }
 
 void guiManager::OnLogoShowFinish() {
@@ -43,8 +43,7 @@ void guiManager::BindAll() {
 #undef WINDOW
     InitializeUI3D();
     if (uiGameWnd* overlay = GetWnd(eDialogScreenTip)) overlay->GetNode()->SetActive(true);
-    // TODO(connect uiLogo::StartFadeOut): fade the logo out; and drop the next line once guiLoading releases the tables
-    if (!GetWnd(eUILoadingType)) Tables()->OnCNCPShowFinish();
+    GetNode()->Require<uiLogo>("LOGO")->StartFadeOut();
     ShowWnd(eUILoadingType);
 }
 
