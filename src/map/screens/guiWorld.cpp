@@ -1,5 +1,6 @@
 #include "map/screens/guiWorld.h"
 
+#include "core/screens/Screens.h"
 #include "data/tables/GameDataConfig.h"
 #include "map/screens/GuideTask.h"
 #include "ui/framework/Ui.h"

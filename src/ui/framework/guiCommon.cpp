@@ -1,5 +1,6 @@
 #include "ui/framework/guiCommon.h"
 
+#include "core/screens/Screens.h"
 #include "data/tables/DroptableDataConfig.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_AwakenDetail.h"

@@ -1,5 +1,6 @@
 #include "ui/framework/guiNavFrame.h"
 
+#include "core/screens/Screens.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/IdleConfig.h"
 #include "data/tables/VipConfig.h"

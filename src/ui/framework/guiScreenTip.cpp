@@ -42,10 +42,6 @@ int32_t SkinOfSummon(uint32_t value) {
     return value <= 2000 ? 1 : value <= 3000 ? 2 : 3;
 }
 
-Vec2 ScreenSize() {
-    return glm::round(Gui()->GetNode()->WorldRect().Size());
-}
-
 }  // namespace
 
 void guiScreenTip::OnCreate() {

@@ -1,5 +1,6 @@
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 
+#include "core/screens/Screens.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/IdleConfig.h"
 #include "ui/framework/Ui.h"

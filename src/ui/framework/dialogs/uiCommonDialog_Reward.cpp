@@ -1,5 +1,6 @@
 #include "ui/framework/dialogs/uiCommonDialog_Reward.h"
 
+#include "core/screens/Screens.h"
 #include "data/tables/ItemDataConfig.h"
 #include "engine/animation/Tween.h"
 #include "map/BlockTypes.h"

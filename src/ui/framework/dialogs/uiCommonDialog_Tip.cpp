@@ -1,5 +1,6 @@
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
 
+#include "core/screens/Screens.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/InbornConfig.h"

@@ -1,4 +1,5 @@
 #include "battle/GameBattle.h"
+#include "core/screens/Screens.h"
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
