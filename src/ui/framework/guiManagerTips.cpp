@@ -2,6 +2,7 @@
 #include "engine/base/Strings.h"
 #include "map/BlockTypes.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/dialogs/uiCommonDialog.h"
 #include "ui/framework/widgets/uiFightValueEffect.h"
 
 namespace tarnvale {
@@ -40,11 +41,8 @@ void guiManager::ShowTips(const std::string& text, const Color& color, bool bDlg
 }
 
 void guiManager::ShowTipEx(_eCommonDialogType kind, int32_t nData1, int32_t nData2, const std::string& text) {
-    const Node* dialog = Instantiate(Tables()->Load("CommonTip"), GetNode());
-    if (!dialog) return;
-    if (Node* context = dialog->Find("Image(Context)")) PopIn(context);
-    // TODO(connect uiCommonDialog_Tip): dialog->Require<uiCommonDialog_Tip>()->ShowCommonInfo(kind, nData1, nData2,
-    // text);
+    if (const Node* dialog = uiCommonDialog::Create("CommonTip", GetNode()))
+        dialog->Require<uiCommonDialog>()->ShowCommonInfo(kind, nData1, nData2, text);
 }
 
 Node* guiManager::AddScreenTxt(bool bBattle, const std::string& text, const Color& color, const Vec3& screenPoint,

@@ -5,6 +5,7 @@
 #include "data/tables/IdleConfig.h"
 #include "data/tables/VipConfig.h"
 #include "engine/host/Prefs.h"
+#include "platform/ChannelInterface.h"
 #include "ui/framework/TournamentProgress.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
@@ -70,15 +71,13 @@ bool HasAllFreeSummons() {
 }
 
 bool IsVideoReady() {
-    // TODO(connect ChannelInterface::IsRewardVideoReady): return ChannelInterface::IsRewardVideoReady(true);
-    return false;
+    return Channel()->IsRewardVideoReady(true);
 }
 
 void PlayRewardVideo(const Player& player) {
-    // TODO(connect ChannelInterface::ShowRewardVideo): if (!player.IsRewardVideoSkip()) return
-    // ChannelInterface::ShowRewardVideo(true);
+    if (!player.IsRewardVideoSkip()) return Channel()->ShowRewardVideo(true);
     // TODO(connect guiKXAd::ShowAD): if (Gui()->GetKXAd()->IsAdReady()) return Gui()->GetKXAd()->ShowAD(true);
-    // TODO(connect ChannelInterface::OnRewardVideoFinish): ChannelInterface::OnRewardVideoFinish();
+    Channel()->OnRewardVideoFinish();
 }
 
 /// Refuses a locked page with its tip, and marks an open one as seen.

@@ -3,7 +3,9 @@
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/StatusDataConfig.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Scene.h"
 #include "model/Molin.h"
+#include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 
@@ -117,7 +119,7 @@ void guiScreenTip::ShowNextMessage(int32_t idxSkin) {
 void guiScreenTip::OnFixedUpdate() {
     if (!_fMoveTarget) return;
     // In single precision the step is exactly 2; a hair less would be truncated to 1.
-    constexpr float kStep = kBannerSpeed * Time::kFixedDelta;
+    constexpr float kStep = kBannerSpeed * Time::kFixedStep;
     const float x = std::max(_txtRoll->GetNode()->LocalPosition().x - kStep, *_fMoveTarget);
     SetLocalX(_txtRoll->GetNode(), std::trunc(x));
     if (x > *_fMoveTarget) return;
@@ -255,7 +257,7 @@ void guiScreenTip::ShowUpdateServerInfo() {
 void guiScreenTip::UpdateServerCountdown() {
     const uint32_t left = Kernel()->GetServerUpdateForceExitLeaveSeconds();
     FormatFill(_txtServerUpdateTip, GobalFun::FormatLeaveTime(left, true));
-    // TODO(connect ChannelInterface::QuitApp): if (left == 0) ChannelInterface::QuitApp();
+    if (left == 0) Channel()->QuitApp();
 }
 
 void guiScreenTip::ShowStatusInfo(uint32_t idStatus, const Node* focus) {

@@ -5,6 +5,7 @@
 #include "model/Molin.h"
 #include "model/Monster.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/guiScreenTip.h"
 
 namespace tarnvale {
 
@@ -192,7 +193,7 @@ void uiGameWnd::OnClickItem(uint32_t idData) {
 
 void uiGameWnd::OnClickStatuSlot(uint32_t idStatus, Node* focus) {
     Log::Info("Click Status {0}", idStatus);
-    // TODO(connect guiScreenTip): show the status tip for idStatus beside focus
+    Gui()->GetScreenTip()->ShowStatusInfo(idStatus, focus);
 }
 
 void uiGameWnd::OnClickHeroSlot(IMolin* hero) {

@@ -1,6 +1,5 @@
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
 
-#include "core/screens/Screens.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/InbornConfig.h"
@@ -11,6 +10,7 @@
 #include "data/tables/ShopDataConfig.h"
 #include "data/tables/VipConfig.h"
 #include "data/tables/XGameplayDataConfig.h"
+#include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 
 namespace tarnvale {
@@ -91,8 +91,8 @@ bool IsLastInGuild(const _stPlayerData& data) {
 }
 
 uint32_t ServiceButtonText() {
-    // TODO(connect ChannelInterface::IsCNCP): if (ChannelInterface::IsCNCP()) return kNoButton;
-    return Screens().Channel().IsChinaChannel() ? kTextServiceGroup : kTextServiceOk;
+    if (Channel()->IsCNCP()) return kNoButton;
+    return Channel()->IsCN() ? kTextServiceGroup : kTextServiceOk;
 }
 
 }  // namespace

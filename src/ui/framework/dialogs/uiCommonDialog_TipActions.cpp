@@ -5,6 +5,7 @@
 #include "data/tables/MissionActivityConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "engine/host/Device.h"
+#include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
 
@@ -23,7 +24,7 @@ uint32_t FreeSlots(const Player& player) {
 void QuitFor(int32_t code) {
     if (code == 0 || code == 2) return;
     if (code == 3 || code == 4 || code == 5 || code == 8) return Device::RequestQuit();
-    // TODO(connect ChannelInterface::QuitApp): ChannelInterface::QuitApp();
+    Channel()->QuitApp();
 }
 
 void DecomposeCommonEquipment(const Player& player) {
@@ -64,7 +65,7 @@ void uiCommonDialog_Tip::OnClickCommonTipsOk() {
 
 void uiCommonDialog_Tip::ConfirmBeforeEntry() {
     if (_eCDType == eCDTTextDescNetworkEvent) QuitFor(_nExtData2);
-    // TODO(connect ChannelInterface::OpenService): if (_eCDType == eCDTService) ChannelInterface::OpenService();
+    if (_eCDType == eCDTService) Channel()->OpenService();
     if (_eCDType == eCDTipLoginRequestError) Net()->ConnectLastServer();
 }
 
@@ -73,8 +74,7 @@ bool uiCommonDialog_Tip::Confirm(const Player& player) {
     const int32_t d2 = _nExtData2;
     switch (_eCDType) {
         case eCDTService:
-            // TODO(connect ChannelInterface::OnekeyQQGrounp): if (ChannelInterface::IsCN())
-            // ChannelInterface::OnekeyQQGrounp();
+            if (Channel()->IsCN()) Channel()->OnekeyQQGrounp();
             break;
         case eCDTTextDescNetworkEvent: QuitFor(d2); break;
         case eCDTExpeditionReset: Net()->Request_Action(actionReflashExpeditionTarget); break;
