@@ -33,9 +33,7 @@ endfunction()
 
 # A program is its main file and the libraries it names.
 function(tarnvale_program target main)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${main})
-    add_executable(${target} ${main})
-    target_link_libraries(${target} PRIVATE ${ARGN})
-    target_precompile_headers(${target} REUSE_FROM precompiled)
-  endif()
+  add_executable(${target} ${main})
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()

@@ -33,8 +33,9 @@ if(MOLD)
 endif()
 
 # Paths are hashed relative to the source tree, so that several checkouts share one cache.
+# clang's precompiled header names the checkout it was made in, and must not be shared.
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_DISABLE_PRECOMPILE_HEADERS))
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

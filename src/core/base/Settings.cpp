@@ -7,7 +7,9 @@ namespace tarnvale {
 
 std::filesystem::path DefaultAssetFolder() {
     std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "assets";
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+    const auto installed = prefix / "share/tarnvale/assets";
+    return std::filesystem::is_directory(installed, error) ? installed : prefix / "assets";
 }
 
 std::filesystem::path DefaultProfileFolder() {
