@@ -1,8 +1,27 @@
 #include "net/wire/Encrypt.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/base/Log.h"
 
 namespace tarnvale {
+
+namespace {
+
+void XorRun(uint8_t* bytes, const uint8_t* keys, uint8_t constant, size_t count) {
+    const uint64_t constants = constant * uint64_t{0x0101010101010101};
+    size_t i = 0;
+    for (uint64_t word, key; i + sizeof word <= count; i += sizeof word) {
+        std::memcpy(&word, bytes + i, sizeof word);
+        std::memcpy(&key, keys + i, sizeof key);
+        word ^= key ^ constants;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < count; ++i) bytes[i] ^= keys[i] ^ constant;
+}
+
+}  // namespace
 
 Encrypt::Encrypt(const CipherKeys& keys) : aa(keys.aa), bb(keys.bb), cc(keys.cc) {
     Init(keys.key1, keys.key2);
@@ -42,9 +61,14 @@ bool Encrypt::BuildTable(uint32_t key, Table& table) const {
 
 void Encrypt::Apply(std::span<uint8_t> bytes, uint16_t& position, bool move) const {
     uint16_t at = position;
-    for (uint8_t& byte : bytes) {
-        byte ^= m_szCode1[at % _MAX_CODE_] ^ m_szCode2[at / _MAX_CODE_];
-        ++at;
+    // The second table's byte is the same for a whole pass over the first, so a pass is done a word at a time.
+    for (size_t done = 0; done < bytes.size();) {
+        const size_t low = at % _MAX_CODE_;
+        const uint8_t high = m_szCode2[at / _MAX_CODE_];
+        const size_t count = std::min(_MAX_CODE_ - low, bytes.size() - done);
+        XorRun(bytes.data() + done, m_szCode1.data() + low, high, count);
+        done += count;
+        at += count;
     }
     if (move) position = at;
 }
