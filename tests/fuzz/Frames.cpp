@@ -21,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const MalformedMessage&) {
         // The transport would close the connection here.
     }
+    while (MessageCenter::Instance()->Queued() > 0) {
+        try {
+            MessageCenter::Instance()->Process();
+        } catch (const MalformedMessage&) {
+            // Logged and dropped.
+        }
+    }
     Time::SetScale(1);
     Scene::Current().Advance();
     RequireNoException(pilot);
