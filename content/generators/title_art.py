@@ -34,9 +34,9 @@ def _sky(p, dice, zenith, horizon):
         y = dice.uniform(0, 260)
         p.disc(round(dice.uniform(0.7, 1.9), 1), CREAM, at=(dice.randrange(WIDTH), round(y)), opacity=f"{0.9 - y / 300:.2f}")
     _glow(p, (1190, 300), 380, lighter(horizon, 0.4), 0.8)
-    p.disc(74, lighter(horizon, 0.75), at=(1190, 300))
     for x, y, length in ((150, 200, 300), (260, 222, 260), (1020, 262, 210), (1240, 226, 290), (1380, 250, 220)):
         p.shape("rect", lighter(horizon, 0.3), x=x, y=y, width=length, height=13, rx=6.5, opacity=0.22)
+    p.disc(74, p.fade("#FFF6DC", lighter(horizon, 0.4), 374, 226), at=(1190, 300))
 
 
 def _mountain(p, x, top, reach, colour, haze, snowy):
@@ -60,7 +60,7 @@ def _pine(p, x, ground, height, colour):
 
 
 def _tarn(p, dice, zenith, horizon):
-    water = p.fade(mix(horizon, "#4F8FB0", 0.45), darker(mix(zenith, "#1F7482", 0.4), 0.25), HEIGHT, SHORE)
+    water = p.fade(mix(horizon, "#3F86C0", 0.68), darker(mix(zenith, "#1F7482", 0.4), 0.25), HEIGHT, SHORE)
     p.shape("rect", water, x=0, y=SHORE, width=WIDTH, height=HEIGHT - SHORE)
     for row in range(15):
         length = dice.uniform(50, 130) + row * 6

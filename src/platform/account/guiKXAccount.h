@@ -146,6 +146,7 @@ private:
     void ShowGuestLoginAccountPassword(const std::string& account, const std::string& password);
     void OnServiceStopped(const std::string& tip);
     void OnLoginError(const std::string& message);
+    void OnWrongPassword();
     void OnFetchServerListSuccess();
     void ForgetEverythingAndQuit();
 

@@ -165,9 +165,17 @@ void guiKXAccount::OnServiceStopped(const std::string& tip) {
 void guiKXAccount::OnLoginError(const std::string& message) {
     for (const Refusal& refusal : kRefusals) {
         if (refusal.anywhereInMessage ? !Contains(message, refusal.message) : message != refusal.message) continue;
-        if (refusal.idText == kTextWrongPassword) DeleteAllPreferences();
+        if (refusal.idText == kTextWrongPassword) OnWrongPassword();
         return ShowCommonTip(GameTxt(refusal.idText));
     }
+}
+
+void guiKXAccount::OnWrongPassword() {
+    DeleteAllPreferences();
+    if (_lastLoginAction != LoginAction::kStored) return;
+    // No panel is open during an automatic sign-in, and the player would be left with nothing to press.
+    Gui()->UpdateWnd(eUILoginType);
+    Channel()->ShowAccountWnd(eAccountWndSignIn);
 }
 
 void guiKXAccount::OnFetchServerListSuccess() {

@@ -50,21 +50,19 @@ std::string SupportsSignIn(DesktopActivity&, const Arguments& arguments) {
 std::string SignIn(DesktopActivity& host, const Arguments& arguments) {
     const std::string& platform = arguments.at(0);
     if (platform == ChannelInterface::_GUEST_) return {};  // The client has signed the guest in by itself.
-    host.CallBack([platform, user = host.UserId()](ChannelInterface& bridge) {
+    const auto report = [platform, user = host.UserId()](ChannelInterface& bridge) {
         if (platform == ChannelInterface::_WECHAT_) return bridge.OnWXLoginSuccess(user);
         if (platform == ChannelInterface::_APPLE_) return bridge.OnAppleLogin(user);
         bridge.OnPlatformLoginSuccess(platform + user);
-    });
+    };
+    ShowHostDialog("layouts/platform/HostSignIn", [&host, report] { host.CallBack(report); });
     return {};
 }
 
 std::string ShowChannelAccount(DesktopActivity& host, const Arguments& arguments) {
-    if (ParseNumber<int32_t>(arguments.at(0)) == eAccountWndInfo) {
-        ShowHostDialog("layouts/platform/HostSignOut",
-                       [&host] { host.CallBack([](ChannelInterface& bridge) { bridge.AccountLogout({}); }); });
-    } else {
-        ShowHostDialog("layouts/platform/HostSignIn", [&host] { SignIn(host, {"CHANNEL"}); });
-    }
+    if (ParseNumber<int32_t>(arguments.at(0)) != eAccountWndInfo) return SignIn(host, {"CHANNEL"});
+    ShowHostDialog("layouts/platform/HostSignOut",
+                   [&host] { host.CallBack([](ChannelInterface& bridge) { bridge.AccountLogout({}); }); });
     return {};
 }
 
