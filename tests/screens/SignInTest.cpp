@@ -11,6 +11,7 @@
 #include "platform/account/guiKXAccount.h"
 #include "platform/host/HostActivity.h"
 #include "support/ClientFixture.h"
+#include "support/TempFolder.h"
 #include "ui/framework/Ui.h"
 
 namespace tarnvale {
@@ -130,6 +131,15 @@ TEST_F(SignInTest, AStoredAccountThatIsRefusedLeadsBackToThePanels) {
     Do("restart\nwait \"Window(Login)\"");
     TapOk();
     Do("signin");
+}
+
+TEST_F(SignInTest, AProfileFollowsItsServiceToAnotherAddress) {
+    const TempFolder profile;
+    SignIn({.veteran = true, .profile = profile.Path()});
+    const uint32_t idRole = LocalPlayer()->GetRoleId();
+    SignIn({.veteran = true, .profile = profile.Path()});
+    EXPECT_EQ(LocalPlayer()->GetRoleId(), idRole);
+    pilot.reset();
 }
 
 TEST_F(SignInTest, PlatformsSignInThroughTheHost) {

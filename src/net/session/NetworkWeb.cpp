@@ -17,6 +17,7 @@ namespace tarnvale {
 namespace {
 
 constexpr const char* kRegionUrlKey = "VOST_REGION_URL";
+constexpr const char* kRegionSourceKey = "VOST_REGION_SOURCE";
 constexpr uint32_t kMaxPayRetries = 9;
 
 void LogFailure(const HttpResponse& response) {
@@ -58,12 +59,15 @@ std::string Network::GetGobalUrl() const {
 void Network::SetUrlRoot(const std::string& url) {
     _strRootUrl = url;
     Prefs::SetString(kRegionUrlKey, url);
+    Prefs::SetString(kRegionSourceKey, GetGobalUrl());
     Prefs::Save();
 }
 
 std::string Network::GetUrlRoot() {
     if (Screens().Channel().IsChinaChannel()) return CurrentSettings().ChinaService();
-    if (_strRootUrl.empty()) _strRootUrl = Prefs::GetString(kRegionUrlKey);
+    // A stored root holds only for the service that named it.
+    const bool sameService = Prefs::GetString(kRegionSourceKey, GetGobalUrl()) == GetGobalUrl();
+    if (_strRootUrl.empty() && sameService) _strRootUrl = Prefs::GetString(kRegionUrlKey);
     return _strRootUrl;
 }
 
