@@ -22,6 +22,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "model/CommonDefine.h"
 #include "model/Molin.h"
 #include "model/Player.h"
 #include "net/wire/PlayerRecords.h"
@@ -29,7 +30,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr const char* kDefaultAvatar = "characters/player/Defender09";
 constexpr const char* kAvatarName = "player";
 
 /// The rows of the talents that the role has learnt, in slot order.
@@ -285,10 +285,10 @@ void IPlayer::CreateModel(Node* root) {
     DestoryAvater();
     const Molin* explorer = GetExploreAvater();
     const MolinData* row = explorer ? explorer->GetData() : nullptr;
-    const Template* source = LoadTemplate(row ? row->szTemplate : kDefaultAvatar);
+    const Template* source = LoadTemplate(row ? row->szTemplate : CommonDefine::kAvatarModel);
     if (!source) {
         Log::Info("CreateModel?");
-        source = LoadTemplate(kDefaultAvatar);
+        source = LoadTemplate(CommonDefine::kAvatarModel);
     }
     if (!source || !root) return;
 

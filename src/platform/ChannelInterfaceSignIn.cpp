@@ -48,6 +48,8 @@ void ChannelInterface::ExitToLogin() {
     Prefs::Save();
     if (App()->GetGameMap()) App()->LeaveNolve(false);
     App()->DestoryPlayer();
+    // Closing is reported as a loss, which must not take a quickly made next connection with it.
+    if (SocketManager::Instance()->IsConnected()) Net()->SetNotAutoReconnect();
     SocketManager::Instance()->Close();
     Net()->EndReconnect();
     Kernel()->OnReconnectBegin();

@@ -55,7 +55,12 @@ std::string SignIn(DesktopActivity& host, const Arguments& arguments) {
         if (platform == ChannelInterface::_APPLE_) return bridge.OnAppleLogin(user);
         bridge.OnPlatformLoginSuccess(platform + user);
     };
-    ShowHostDialog("layouts/platform/HostSignIn", [&host, report] { host.CallBack(report); });
+    // On the China channel there is no other way in, so cancelling leaves the game.
+    ShowHostDialog(
+        "layouts/platform/HostSignIn", [&host, report] { host.CallBack(report); },
+        [] {
+            if (CurrentSettings().china) Device::RequestQuit();
+        });
     return {};
 }
 
