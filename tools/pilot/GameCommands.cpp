@@ -69,6 +69,13 @@ void AppendDifferences(const Json& believed, const Json& kept, const std::string
     }
 }
 
+/// Closes the offers that the home frame pops up when it is first shown.
+void DismissOffers() {
+    for (eUIGameWndType type : {eUILimitPackType, eUIWeekPackType, eUISpin100Type, eUIChapterRewardType}) {
+        if (Gui()->IsWndShow(type)) Gui()->GetWnd(type)->OnClickClose();
+    }
+}
+
 /// Taps whichever step of the guest's road is showing, the topmost first.
 Json SignIn(Pilot& pilot, const Arguments&) {
     static const std::string kSteps[] = {"Host/Panel/Button (Yes)",
@@ -89,6 +96,7 @@ Json SignIn(Pilot& pilot, const Arguments&) {
             const Json answer = pilot.Execute(Format("tap \"{0}\"", *nextStep()));
             if (answer.Has("error")) throw CommandFailure("{0}", answer["error"].Text());
         } else if (LocalPlayer()) {
+            DismissOffers();
             return {};
         }
     }
