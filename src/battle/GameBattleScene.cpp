@@ -15,6 +15,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/Physics.h"
 #include "map/GameMap.h"
+#include "map/SceneSkin.h"
 #include "model/Player.h"
 
 namespace tarnvale {
@@ -36,9 +37,8 @@ std::string CampaignScene(uint32_t level) {
 
 std::string DungeonScene() {
     const GameMap* map = App()->GetGameMap();
-    if (!map) return "pvebattle02";
-    // TODO(connect SceneSkin::pvebattlescene): const std::vector<std::string>& scenes = the map's skin->pvebattlescene;
-    const std::vector<std::string> scenes{"pvebattle02"};
+    if (!map || !map->getSceneConfig()) return "pvebattle02";
+    const std::vector<std::string>& scenes = map->getSceneConfig()->pvebattlescene;
     return scenes.empty() ? "" : scenes[Random::Cosmetic().Range(0, static_cast<int32_t>(scenes.size()))];
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "map/SceneBuilder.h"
+#include "map/BlockGrid.h"
 
 namespace tarnvale {
-
-/// One value for each block of a level, indexed [x][y].
-template <class T>
-using BlockGrid = std::array<std::array<T, SceneBuilder::sMaxBlockCol>, SceneBuilder::sMaxBlockRow>;
 
 /// A cell of the walk grid.
 struct MyPathNode {
@@ -22,7 +17,8 @@ struct MyPathNode {
     bool IsWall = true;
 };
 
-/// The blocks leading from `from` (left out) to `to`; empty when there is no way.
+/// The blocks leading from `from` (left out) to `to`; empty when there is no way, or when either is off the grid.
+/// A route with one corner is preferred, and may end on a wall. Any other is a valid route but not always the shortest.
 std::vector<Vec2> FindPath(const BlockGrid<MyPathNode>& grid, Vec2 from, Vec2 to);
 
 }  // namespace tarnvale

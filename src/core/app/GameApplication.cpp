@@ -16,6 +16,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Lines.h"
 #include "engine/world/Material.h"
+#include "map/AdventureCamera.h"
 #include "map/GameMap.h"
 #include "model/Player.h"
 #include "net/session/Network.h"
@@ -39,7 +40,6 @@ Camera* BuildGameCamera(Node* parent) {
     BattleCamera* battleView = node->AddComponent<BattleCamera>();
     battleView->_vSetting = {0, 11, -22};
     battleView->_vBattle = {0, 11.5f, -19};
-    // TODO(connect AdventureCamera): node->AddComponent<AdventureCamera>();
     node->SetLocalPosition(battleView->_vSetting);
     node->SetLocalEuler({29, 0, 0});
     node->SetActive(true);
@@ -80,6 +80,8 @@ void GameApplication::BuildStage() {
     for (size_t type = 0; type < _arrGameScene.size(); ++type)
         _arrGameScene[type] = Node::Create(kSceneNames[type], stage);
     _gameCamera = BuildGameCamera(stage);
+    AdventureCamera::Build(GetGameScene(eGSTAdventure));
+    GetGameScene(eGSTAdventure)->SetActive(false);
     _adventurePlayerControl = Node::Create("PlayerControl", GetGameScene(eGSTAdventure));
     _rainSystem = Node::Create("Rain", stage)->AddComponent<RainEffect>();
     _deadMaterial = std::make_shared<Material>();
@@ -135,6 +137,11 @@ void GameApplication::OnUpdate() {
 
 void GameApplication::StepMapLoading() {
     _adventureMap->UpdateLoading();
+    if (_adventureMap->HasLoadingFailed()) {
+        Screens().Manager().HideWnd(eUILoadingType);
+        LeaveNolve();
+        return Screens().Manager().ShowTips("This level could not be loaded.", Color::Red(), true);
+    }
     if (!_adventureMap->_loadingFinish) return;
     if (_player) _player->EnterGamemap();
     Screens().Manager().ShowMaskFadeOut();
@@ -151,6 +158,8 @@ Node* GameApplication::GetGameScene(_eGameSceneType type) const {
 void GameApplication::ShowGameScene(_eGameSceneType type) {
     _eCurrentGameSceneType = type;
     for (int32_t index = 0; index < eGSTMax; ++index) _arrGameScene[index]->SetActive(index == type);
+    // The dungeon has a camera of its own.
+    _gameCamera->SetEnabled(type != eGSTAdventure);
 }
 
 GameBattle* GameApplication::GetGameBattle() const {
@@ -162,7 +171,8 @@ FxManager* GameApplication::GetFxManager() const {
 }
 
 Camera* GameApplication::GetGameCamera() const {
-    return _gameCamera;
+    return _eCurrentGameSceneType == eGSTAdventure ? GetAdventureCamera()->GetNode()->GetComponent<Camera>()
+                                                   : _gameCamera.Get();
 }
 
 BattleCamera* GameApplication::GetBattleCamera() const {
@@ -170,8 +180,7 @@ BattleCamera* GameApplication::GetBattleCamera() const {
 }
 
 AdventureCamera* GameApplication::GetAdventureCamera() const {
-    // TODO(connect AdventureCamera): return _gameCamera->GetNode()->GetComponent<AdventureCamera>();
-    return nullptr;
+    return GetGameScene(eGSTAdventure)->GetComponentInChildren<AdventureCamera>();
 }
 
 Node* GameApplication::GetAdventureControlNode() const {
