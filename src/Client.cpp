@@ -15,6 +15,7 @@
 #include "engine/host/Http.h"
 #include "engine/host/Prefs.h"
 #include "engine/world/WorldElements.h"
+#include "map/MapProps.h"
 #include "net/session/Network.h"
 #include "net/transport/MessageCenter.h"
 #include "net/transport/SocketManager.h"
@@ -27,6 +28,7 @@ void RegisterElements() {
     RegisterControls();
     RegisterWorldElements();
     RegisterBattleComponents();
+    RegisterMapComponents();
 }
 
 Client::Client() {

@@ -113,7 +113,7 @@ Vec2 GameMap::GetEnterBlockIDX() const {
 }
 
 Vec2 GameMap::GetNearOpenBlock(int32_t x, int32_t y) const {
-    for (const glm::ivec2 side : Sides(x, y)) {
+    for (const glm::ivec2& side : Sides(x, y)) {
         if (IsBlockOpen(side.x, side.y)) return side;
     }
     return Vec2(x, y);

@@ -95,7 +95,7 @@ void GameMapBlock::OnEnter(Player* player, bool bRealEnter) {
 void GameMapBlock::ShowWhatIsNear() const {
     const Vec2 cell(_xBlock, _yBlock);
     IPlayer* monster = nullptr;
-    for (const Vec2 side : {Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(1, 0)}) {
+    for (const Vec2& side : {Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(1, 0)}) {
         const GameMapBlock* block = BlockAt(cell + side);
         if (!monster && block && block->_blockOwner) monster = block->_blockOwner->GetMonster();
     }
@@ -344,7 +344,7 @@ void GameMapBlock::OnFunctionActiveLeave(Player* player, _eBFuncType type) {
     SetOpenInGrid(_funcType == eBFTTrap);
     PreloadResouces(false);
     Show(true);
-    for (const Vec2 cell : GetNearBlock(Vec2(_xBlock, _yBlock), kLeaveEventSquare)) {
+    for (const Vec2& cell : GetNearBlock(Vec2(_xBlock, _yBlock), kLeaveEventSquare)) {
         if (GameMapBlock* block = BlockAt(cell)) block->OnFunctionActiveLeave(player, _funcType);
     }
 }

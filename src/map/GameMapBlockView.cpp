@@ -202,7 +202,7 @@ void GameMapBlock::Destory() {
 void GameMapBlock::OpenHiddenArea() {
     const auto around = [this](const GameMapBlock& centre) {
         std::vector<GameMapBlock*> blocks;
-        for (const Vec2 cell : GetNearBlock(Vec2(centre._xBlock, centre._yBlock), kTouchingSquare)) {
+        for (const Vec2& cell : GetNearBlock(Vec2(centre._xBlock, centre._yBlock), kTouchingSquare)) {
             if (GameMapBlock* block = BlockAt(cell)) blocks.push_back(block);
         }
         return blocks;
@@ -232,7 +232,7 @@ void GameMapBlock::OpenHiddenArea() {
 
 void GameMapBlock::ResetDangerAreaList(GameMapBlock* owner) {
     if (_funcType == eBFLeaveBlockEvent || _bEventSpawn) return;
-    for (const Vec2 cell : GetEffectBlockList()) {
+    for (const Vec2& cell : GetEffectBlockList()) {
         GameMapBlock* block = BlockAt(cell);
         if (!block) continue;
         block->SetFuncMainBlock(owner);

@@ -13,8 +13,8 @@ namespace tarnvale {
 namespace {
 
 // The sides on which a wall ends.
-enum WallSide : int32_t { kAbove = 2, kRight = 4, kBelow = 8, kLeft = 16 };
-constexpr int32_t kLoneWall = kAbove | kRight | kBelow | kLeft;
+enum WallSide : int32_t { kEndsAbove = 2, kEndsRight = 4, kEndsBelow = 8, kEndsLeft = 16 };
+constexpr int32_t kLoneWall = kEndsAbove | kEndsRight | kEndsBelow | kEndsLeft;
 constexpr int32_t kNoVariant = -1;
 /// With no more floor variants than this, neighbours may look alike.
 constexpr int32_t kFewVariants = 5;
@@ -117,8 +117,8 @@ int32_t SceneBuilder::WallShape(int32_t x, int32_t y, int32_t code, bool real) {
     const auto ends = [&](int32_t i, int32_t j, WallSide side) {
         return IsInsideBlockGrid(i, j) && _codes[i][j] == code ? 0 : side;
     };
-    const int32_t shape =
-        ends(x - 1, y, kAbove) | ends(x, y + 1, kRight) | ends(x + 1, y, kBelow) | ends(x, y - 1, kLeft);
+    const int32_t shape = ends(x - 1, y, kEndsAbove) | ends(x, y + 1, kEndsRight) | ends(x + 1, y, kEndsBelow) |
+                          ends(x, y - 1, kEndsLeft);
     return real || shape == kLoneWall ? shape : 2 * sBuildSceneRD.Range(0, kLoneWall / 2);
 }
 

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/assets/Assets.h"
 #include "platform/login/uiLogo.h"
+#include "map/screens/uiTouch.h"
 #include "ui/framework/Nodes.h"
 #include "ui/framework/widgets/PhoneHeadAdjust.h"
 
@@ -34,7 +35,7 @@ void guiManager::WaitForPackage() {
 
 void guiManager::BindAll() {
     _txtScreenTxtNode = GetNode()->Require("SCREENTXT");
-    // TODO(connect uiTouch): _uiTouch = GetNode()->Require("Touch")->AddComponent<uiTouch>();
+    _uiTouch = GetNode()->Require("Touch")->AddComponent<uiTouch>();
     _tfBattleScrenTxtNode = GetNode()->Require("EffectLayer");
     _mask = _tfBattleScrenTxtNode->Require<Image>("Mask");
     _tfBattleTip = _tfBattleScrenTxtNode->Require("Battle (Tip)");
