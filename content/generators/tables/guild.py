@@ -5,6 +5,7 @@ from . import balance
 from .activities import band_rewards, bands
 from .game import tidy
 
+MINE_FINDS = ["guild 20 35%", "iron 60 28%", "coin 3000 30%", "diamond 20 7%"]
 GUILD_LEVELS, BOSS_LEVELS = 10, 5
 WEEKLY_BOSSES = [5048, 5050, 5051, 5049, 1008]
 ROBOTS = 30000
@@ -18,7 +19,9 @@ def build(game):
         sheet.add(level=level, exp=tidy(200 * level**1.7), production_bonus=100 * level)
     sheet.set(create_cost=300, create_level=13, join_level=13, wait_hours=0, leader_away_days=7, new_leader_days=3,
               donations=3, donation_exp=10, mine_tool=game.item_ids["pick"],
-              mine_preview=game.drop("guild 10 + iron 30 + coin 1000 + diamond 10 20%"))
+              mine_preview=game.drop(" + ".join(MINE_FINDS)))
+    # The guild log names a find by a drop table that holds nothing else.
+    game.drops(" ".join(find.split()[:2]) for find in MINE_FINDS)
     sheet.down(
         donation_cost=[pair(*game.goods(cost)) for cost in ("diamond 20", "coin 5000", "essence 3000")],
         donation_reward=game.drops([

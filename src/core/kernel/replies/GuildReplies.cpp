@@ -55,6 +55,7 @@ void ForgetGuild(Reply& r) {
     r.kernel._listGuildApply.clear();
     r.kernel._listGuildBlog.clear();
     r.kernel._arrChatList[eCCGuild].clear();
+    Screens().Manager().UpdateWnd(eUIGuildLobbyType);  // showing or not, it must know that the log is gone
 }
 
 void ShowCreateFailure(uint32_t reason) {
@@ -68,6 +69,7 @@ void Create(Reply& r) {
     ShowDialogTip(eGTDGuildCreateSuccessTip);
     r.kernel._myGuildInfo = r.msg.stGuildInfo;
     r.data.ucGuildJob = eGuildJobLeader;
+    r.data.szGuildName = r.msg.stGuildInfo->szName;
     EnterGuild(r, r.msg.stGuildInfo->idGuild);
     Net()->Request_Action(actionGuildWGetMemList, r.data.idGuild);
     r.player.AddDiamond(-static_cast<int32_t>(Tables()->GetGuildConfig()->uCreateDiamondCost));
@@ -172,7 +174,9 @@ void SetJoinSetting(Reply& r) {
 void GuildInfo(Reply& r) {
     const bool own = r.msg.stGuildInfo && r.msg.stGuildInfo->idGuild == r.data.idGuild;
     Log::Info(own ? "收到公会信息!" : "收到查询的公会信息!");
-    if (own) r.kernel._myGuildInfo = r.msg.stGuildInfo;
+    if (!own) return;
+    r.kernel._myGuildInfo = r.msg.stGuildInfo;
+    r.data.szGuildName = r.msg.stGuildInfo->szName;
 }
 
 void ApplyJoin(Reply& r) {

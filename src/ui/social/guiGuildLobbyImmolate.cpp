@@ -1,0 +1,106 @@
+// The guild hall's donation panel.
+#include "data/tables/DroptableDataConfig.h"
+#include "data/tables/GuildConfig.h"
+#include "data/tables/ItemDataConfig.h"
+#include "model/ItemPackage.h"
+#include "ui/social/SocialUi.h"
+#include "ui/social/guiGuildLobby.h"
+
+namespace tarnvale {
+
+using namespace social;
+
+namespace {
+
+constexpr size_t kRewardSlots = 5;
+
+/// A kind of donation as it stands for the player.
+struct Donation {
+    uint32_t idCost;
+    uint32_t cost;
+    uint32_t owned;
+    uint32_t leftToday;
+    uint32_t idDroptable;
+};
+
+/// Nothing without a player, a guild or the kind's rows.
+std::optional<Donation> DonationOf(uint32_t kind) {
+    const Player* player = LocalPlayer();
+    const GuildConfig& config = *Tables()->GetGuildConfig();
+    if (!player || !Kernel()->GetGuildInfo() || kind >= config.vecImmolateCost.size() ||
+        kind >= config.vecImmolateDroptable.size())
+        return std::nullopt;
+    const uint32_t idCost = config.vecImmolateCost[kind].uKey1;
+    const uint32_t given = player->GetPlayerData()->arrImmolateTodayTimes[kind];
+    return Donation{
+        .idCost = idCost,
+        .cost = config.vecImmolateCost[kind].uKey2,
+        .owned = idCost < kMoneyKinds ? player->GetMoney(idCost) : player->GetBackPackage()->QueryItemAmount(idCost),
+        .leftToday = config.uImmolateTimesPerday - std::min(given, config.uImmolateTimesPerday),
+        .idDroptable = config.vecImmolateDroptable[kind]};
+}
+
+}  // namespace
+
+void guiGuildLobby::BindImmolate() {
+    _tfImmolate = Require("Image(Context)/Image (Immolate)");
+    const std::string panel = "Image(Context)/Image (Immolate)/Image (Context)/Image(Info)/";
+    _txtImmolateTip = Require<Text>(panel + "TextMeshPro Text (tip)");
+    _arrImmolateRewardItemSlot = RequireAll<Button>(GetNode(), panel + "Grid (item)/Slot ({0})", kRewardSlots);
+    _btnImmolateConsumeItem = Require<Button>(panel + "Item");
+    _arrMenuTab = RequireAll<Button>(_tfImmolate, "Image (Menu)/Button ({0})", _UI_IMMOLATE_TAB_MAX_);
+    for (uint32_t tab = 0; tab < _UI_IMMOLATE_TAB_MAX_; ++tab)
+        _arrMenuTab[tab]->onClick.Add([this, tab] { OnClickTab(tab); });
+    OnClick("Image(Context)/Image (Immolate)/Button(Back)", [this] { OnClickImmolateClose(); });
+    OnClick(panel + "Button (Immolate)", [this] { OnClickImmolateNow(); });
+}
+
+void guiGuildLobby::ShowGuildImmolateLayer() {
+    SetShown(_tfImmolate, true);
+    UpdateImmolateUIInfo();
+    PlayTransformPopAniamtion(_tfImmolate->Require("Image (Context)"));
+}
+
+void guiGuildLobby::UpdateImmolateUIInfo() {
+    ShowSelectedTab(_arrMenuTab, _idxImmolateMenuTab);
+    const std::optional<Donation> donation = DonationOf(_idxImmolateMenuTab);
+    const std::shared_ptr<Item> cost = donation ? Item::ForDisplay(donation->idCost, donation->cost) : nullptr;
+    SetShown(_tfImmolate, "Image (Context)/Image(Info)", cost != nullptr);
+    if (!cost) return;
+
+    ShowItemSlot(_btnImmolateConsumeItem, cost);
+    const std::string share =
+        Format("{0}/{1}", GobalFun::FormatKMT(donation->owned), GobalFun::FormatKMT(donation->cost));
+    SetShown(_btnImmolateConsumeItem->GetNode(), "Overlay", true);
+    SetText(_btnImmolateConsumeItem->GetNode(), "Overlay",
+            guiManager::GetOverlayColorString(share, donation->owned != 0, "5AE734"));
+    FormatFill(_txtImmolateTip, cost->GetData()->getName(), donation->leftToday);
+
+    UpdateRewardSlot(donation->idDroptable, _arrImmolateRewardItemSlot);
+    const DroptableData* rewards = Tables()->GetDroptableConfig()->GetDroptableData(donation->idDroptable);
+    for (size_t i = 0; rewards && i < std::min(kRewardSlots, rewards->listDropItem.size()); ++i)
+        SetText(_arrImmolateRewardItemSlot[i]->GetNode(), "Rate",
+                Format("{0}%", static_cast<float>(rewards->listDropItem[i].uRate) / 100));
+}
+
+void guiGuildLobby::OnClickTab(uint32_t idx) {
+    if (idx != eGuildImmolateNormal && !CheckSystemOpen(eSLockGuildImmolateCoin, true)) return;
+    _idxImmolateMenuTab = idx;
+    UpdateImmolateUIInfo();
+}
+
+void guiGuildLobby::OnClickImmolateNow() {
+    const std::optional<Donation> donation = DonationOf(_idxImmolateMenuTab);
+    if (!donation) return;
+    if (donation->leftToday == 0) return Inform(GameTxt(eGTDTodayTimeEmtpy));
+    if (donation->owned < donation->cost)
+        return Gui()->ShowWnd(eUIHelpGotoType, eUIGuildLobbyType, static_cast<int32_t>(donation->idCost),
+                              static_cast<int32_t>(donation->cost));
+    Net()->Request_Action(actionGuildImmolate, _idxImmolateMenuTab);
+}
+
+void guiGuildLobby::OnClickImmolateClose() {
+    SetShown(_tfImmolate, false);
+}
+
+}  // namespace tarnvale
