@@ -8,7 +8,6 @@
 #include "data/tables/SkillDataConfig.h"
 #include "model/Molin.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
-#include "ui/items/guiItemDesc.h"
 #include "ui/social/SocialUi.h"
 
 namespace tarnvale {
@@ -177,7 +176,8 @@ void guiGuildBoss::OnClickSkillSlots(size_t index) {
     const SkillData* skill = _lastMolin ? SkillInSlot(*_lastMolin, index) : nullptr;
     if (!skill) return;
     Gui()->ShowWnd(eUIItemDescType);
-    Gui()->GetItemDescWnd()->ShowSkillInfo(_lastMolin, _lastMolin->GetData(), skill, 0, false, false, false);
+    // TODO(connect guiItemDesc::ShowSkillInfo): Gui()->GetItemDescWnd()->ShowSkillInfo(_lastMolin,
+    // _lastMolin->GetData(), skill, 0, false, false, false);
 }
 
 void guiGuildBoss::OnClickChallenge() {
