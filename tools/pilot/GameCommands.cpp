@@ -22,8 +22,8 @@ constexpr std::string_view kWindowNames[] = {
 
 /// What the two sides are not meant to agree on: the server's own bookkeeping, and what it works out at a sign-in.
 const std::set<std::string> kNotMirrored{
-    "uLastOnlineTime", "uGameTime",     "usMolinAmount", "usBackpackItemAmount", "usAdventureBackpackItemAmount",
-    "uChallengeType",  "uChallengeTime"};
+    "uLastOnlineTime", "uGameTime",      "usMolinAmount", "usBackpackItemAmount", "usAdventureBackpackItemAmount",
+    "uChallengeType",  "uChallengeTime", "uGuildJoinTime"};
 
 /// Counts by item table id: how stacks are split is the server's affair.
 Json CountItems(const ItemPackage& package) {

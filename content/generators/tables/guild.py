@@ -5,7 +5,7 @@ from . import balance
 from .activities import band_rewards, bands
 from .game import tidy
 
-MINE_FINDS = ["guild 20 35%", "iron 60 28%", "coin 3000 30%", "diamond 20 7%"]
+MINE_FINDS = ["guild 20 28%", "iron 60 25%", "incense 1 10%", "coin 3000 30%", "diamond 20 7%"]
 GUILD_LEVELS, BOSS_LEVELS = 10, 5
 WEEKLY_BOSSES = [5048, 5050, 5051, 5049, 1008]
 ROBOTS = 30000
@@ -23,7 +23,7 @@ def build(game):
     # The guild log names a find by a drop table that holds nothing else.
     game.drops(" ".join(find.split()[:2]) for find in MINE_FINDS)
     sheet.down(
-        donation_cost=[pair(*game.goods(cost)) for cost in ("diamond 20", "coin 5000", "essence 3000")],
+        donation_cost=[pair(*game.goods(cost)) for cost in ("incense 1", "coin 5000", "essence 3000")],
         donation_reward=game.drops([
             "guild 60 + pick 2 + scroll 1 5%", "guild 30 + pick 1 50%", "guild 30 + pick 1 50%"
         ]), mine_reward=game.drops(f"guild {50 * level} + diamond {20 * level}" for level in range(1, 11)))
@@ -40,7 +40,7 @@ def _bosses(game):
             sheet.add(week=week, level=level, guild_level=1 + 2 * level,
                       hp=tidy(400000 * balance.growth(step, hero_level)),
                       robot=game.robots.add(ROBOTS + week * 10 + level, [boss], step, hero_level),
-                      reward=game.drop(f"guild {40 + 20 * level} + {balance.coins(stage, 1)} + pick 1"))
+                      reward=game.drop(f"guild {40 + 20 * level} + {balance.coins(stage, 1)} + pick 1 + incense 1"))
     sheet.set(per_day=2, levels=BOSS_LEVELS)
     sheet.down(band=bands(),
                band_reward=zip(*(band_rewards(game, guild=400 * n, ember=2 * n) for n in range(1, BOSS_LEVELS + 1))))

@@ -6,6 +6,7 @@
 namespace tarnvale::sandbox {
 namespace {
 
+constexpr uint32_t kFaces = 27;
 constexpr uint32_t kLevelsPerTalent = 8;
 constexpr uint32_t kLevelsPerGodWeapon = 15;
 
@@ -29,6 +30,7 @@ std::shared_ptr<_stRoleInfo> ProfileOf(const World& world, uint32_t id) {
     const uint32_t index = id - kFirstLocalId;
     auto local = std::make_shared<_stRoleInfo>(*robots[robots.size() - 1 - index * robots.size() / kLocals]);
     local->idRole = id;
+    local->uFace = index * 7 % kFaces;
     AddProgress(world, *local, index);
     return local;
 }
