@@ -25,7 +25,8 @@ def box(side, inset, radius, fill, stroke="none", stroke_width=0, extra=""):
 
 def tile(top, bottom, stroke="none", stroke_width=2, radius=10, opacity=1):
     """A rounded box that stretches to any size."""
-    body = box(64, stroke_width / 2, radius, "url(#a)", stroke, stroke_width, f'fill-opacity="{opacity}"')
+    body = box(64, stroke_width / 2, radius, "url(#a)" if opacity else "none", stroke, stroke_width,
+               f'fill-opacity="{opacity}"')
     return svg(64, 64, ramp("a", top, bottom, 64) + body, radius + 3)
 
 

@@ -21,7 +21,7 @@ protected:
     void AdmitBob() {
         bob.Send(actionGuildWApplyJoin, {.d1 = idGuild});
         ASSERT_FALSE(bob.Got(actionGuildWApplyAccept));
-        ann.Send(actionGuildWApplyAccept, {.d1 = bob.record.idRole});
+        ann.Ask(actionGuildWApplyAccept, {.d1 = bob.record.idRole});
         ASSERT_EQ(bob.Await(actionGuildWApplyAccept).uData2, idGuild);
     }
 
@@ -46,6 +46,7 @@ TEST_F(Guildmates, OnlyOfficersRunTheGuildAndALeaderWhoLeavesHandsItOver) {
     EXPECT_FALSE(bob.Got(actionGuildWSetJoinSetting));
 
     ann.Send(actionGuildWBreak);
+    ann.Await(actionGuildWKickMember);
     EXPECT_EQ(bob.Await(actionGuildWSetLeader).uData1, bob.record.idRole);
     EXPECT_EQ(bob.Books().ucGuildJob, eGuildJobLeader);
     EXPECT_EQ(ann.Books().idGuild, 0u);
@@ -95,6 +96,7 @@ TEST_F(Guildmates, NobodySpeaksAsAnotherOrModeratesWithoutTheRight) {
         talk.listTalkInfo[0]->szContext = "It was me";
         ann.Send(std::move(talk));
     }
+    ann.Ask(actionGuildBlog);  // by now both lines have been handled
     MSG_INFO_TALK heard;
     while (heard.listTalkInfo.size() != 1) heard = Next<MSG_INFO_TALK>(bob);
     EXPECT_EQ(heard.ucChannel, eCCWorld);
