@@ -6,6 +6,7 @@
 #include "model/Monster.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiScreenTip.h"
+#include "ui/items/guiItemDesc.h"
 
 namespace tarnvale {
 
@@ -183,8 +184,7 @@ void uiGameWnd::OnClickHeroBook(uint32_t idHero) {
 void uiGameWnd::OnClickItem(Item* item) {
     if (!item || !item->GetData()) return;
     if (item->GetData()->_uType == eItemTypeHeroStone) return OnClickHeroBook(item->GetData()->_effectData0);
-    Gui()->ShowWnd(eUIItemDescType);
-    // TODO(connect guiItemDesc::ShowItemInfo): Gui()->GetItemDescWnd()->ShowItemInfo(item, _eType, 0, 0, 0, nullptr);
+    DescribeItem(item, _eType);
 }
 
 void uiGameWnd::OnClickItem(uint32_t idData) {
