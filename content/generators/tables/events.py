@@ -86,7 +86,7 @@ def _tournaments(game, sheet):
         "Donate to the guild": 10, "Dig in the guild mine": 2, "Challenge the guild boss": 20,
         "Finish a weekly mission": 15, "Make a guild summon": 10, "Summon a hero": 5, "Summon with a race scroll": 8
     }
-    sheet.set(turn_hour=0)
+    sheet.set(turn_hour=24)
     sheet.down(chest_score=[50, 150, 300, 600, 1000],
                chest_reward=game.drops(["purse 1", "vial 2", "diamond 100", "scroll 2",
                                         "soul 20 + ribbon 1"]), own_rule=own.keys(), own_score=own.values(),

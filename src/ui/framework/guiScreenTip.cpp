@@ -19,6 +19,8 @@ constexpr float kBannerSpeed = 100;
 constexpr float kBannerHoldPace = 220;
 constexpr float kBannerQuietSeconds = 30;
 constexpr float kFightValueSeconds = 1;
+/// Longer than any flight takes.
+constexpr float kFlySeconds = 3;
 constexpr uint32_t kSkillStars = 3;
 
 const WindowClass<guiScreenTip> kWindow("layouts/framework/ScreenTip");
@@ -149,7 +151,9 @@ void guiScreenTip::DelayShowOqiTV() {
 }
 
 Node* guiScreenTip::CreateFlyEffect(const std::string& name) {
-    return Instantiate(LoadTemplate("layouts/framework/" + name), _tfCollect);
+    Node* effect = Instantiate(LoadTemplate("layouts/framework/" + name), _tfCollect);
+    if (effect) effect->DestroyAfter(kFlySeconds);
+    return effect;
 }
 
 void guiScreenTip::PlayCollectEffect(const std::string& name, const Vec3& pos, const Vec3& posTag, uint32_t uOverlay,

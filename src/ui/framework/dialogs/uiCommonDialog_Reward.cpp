@@ -110,6 +110,8 @@ void uiCommonDialog_Reward::FitGrid(size_t count) {
     _scroll->StopMovement();
     _tfItemGrid->SetSize({_tfItemGrid->Size().x, scrolls ? 2 * _fGridHeight : _fGridHeight});
     _scroll->SetOffset(Vec2(0));
+    // The view is two lines high; a single line goes in its middle.
+    _scroll->GetNode()->SetAnchoredPosition({0, count > kSlotsInLine ? 0 : -_fGridHeight / 4});
 }
 
 void uiCommonDialog_Reward::ShowOneByOne() {

@@ -47,7 +47,7 @@ Ranker OfGuilds(uint32_t _stGuildInfo::*score) {
             _stRankPlayerBase& entry = *ranking.emplace_back(std::make_shared<_stRankPlayerBase>());
             entry.idRole = guild.Id();
             entry.szName = guild.info.szName;
-            entry.ucVipLevel = guild.info.ucIcon;  // where the client looks for the emblem
+            entry.uFace = entry.ucVipLevel = guild.info.ucIcon;  // the windows differ on where the emblem is
             entry.uLevel = guild.info.ucLevel;
             entry.uKeyValue = guild.info.*score;
         }

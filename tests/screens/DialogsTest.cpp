@@ -1,0 +1,244 @@
+#include "map/screens/guiWorld.h"
+#include "model/Molin.h"
+#include "net/transport/SocketManager.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/kit/World.h"
+#include "support/ClientFixture.h"
+#include "ui/framework/Ui.h"
+#include "ui/framework/dialogs/uiCommonDialog_Reward.h"
+#include "ui/framework/dialogs/uiCommonDialog_Tip.h"
+#include "ui/framework/guiCommon.h"
+#include "ui/framework/guiScreenTip.h"
+
+namespace tarnvale {
+namespace {
+
+/// An action's code and its first three data words.
+using Sent = std::array<uint32_t, 4>;
+using SentList = std::vector<Sent>;
+
+class DialogsTest : public ClientFixture {
+protected:
+    void SetUp() override { SignIn(); }
+
+    static _stPlayerData& Data() { return *LocalPlayer()->GetPlayerData(); }
+    static Node* Common() { return Gui()->GetCommonWnd()->GetNode(); }
+    static guiScreenTip& Overlay() { return *Gui()->GetScreenTip(); }
+
+    static uiCommonDialog_Tip* OpenTip(_eCommonDialogType kind, int32_t d1 = 0, int32_t d2 = 0) {
+        Gui()->ShowWnd(eUICommonType);
+        return Gui()->GetCommonWnd()->ShowCommonInfo(kind, d1, d2, "Hello")->Require<uiCommonDialog_Tip>();
+    }
+
+    static std::string Description(const uiCommonDialog_Tip* tip) {
+        return tip->GetNode()->Require<Text>("Image(Context)/Image(Tips)/TextMeshPro Text(desc)")->GetText();
+    }
+
+    /// What OK sends, kept from the sandbox.
+    static SentList Confirm(uiCommonDialog_Tip* tip) {
+        SentList sent;
+        SocketManager::Instance()->divertSends = [&](eProtocalCommand, const Bytes& bytes) {
+            MSG_INFO_ACTION action;
+            action.DebuffFromClient(bytes);
+            sent.push_back({action.usAction, action.uData1, action.uData2, action.uData3});
+        };
+        tip->OnClickCommonTipsOk();
+        SocketManager::Instance()->divertSends = nullptr;
+        return sent;
+    }
+
+    static ItemList Coins(size_t count) { return ItemList(count, Item::ForDisplay(eMoneyCoin, 5)); }
+
+    /// Changes the record on both sides.
+    void Edit(const std::function<void(_stPlayerData&)>& change) {
+        change(Data());
+        pilot->Server().Edit([&](sandbox::World& world) { change(world.EditRole(Data().idRole)->data); });
+    }
+};
+
+TEST_F(DialogsTest, EachConfirmationSendsItsRequestOnlyWhenItCanBePaid) {
+    struct Case {
+        _eCommonDialogType kind;
+        int32_t d1, d2;
+        Sent request;
+        bool priced;
+    };
+    Data().ucTodayPvpTicketBuyTimes = 1;
+    Data().ucTodayPeakTicketBuyTimes = 2;
+    Data().usSpeedBowTodayBuyTimes = 3;
+    Data().usMolinSlotExtendSize = 10;
+    const Case cases[] = {
+        {eCDTSuperPasscardBuyLevel, 0, 0, {105, 1}, true},
+        {eCDTShopReflash, 2, 0, {36, 2}, true},
+        {eCDTPvpBuyTicket, 50, 0, {88, 1, 0}, true},
+        {eCDTExtendMolinSlotsCap, 0, 0, {57, 10}, true},
+        {eCDTExpeditionReset, 7, 7, {87}, false},
+        {eCDTSignRewardLater, 4, 0, {40, 4, 1}, false},
+        {eCDTBuyResources, 60, 3, {41, 60, 3}, true},
+        {eCDTComfirmResetSpinRace, 2, 0, {47, 2}, true},
+        {eCDTHeroMissionQuick, 3, 20, {64, 3, 1}, true},
+        {eCDTKickGuildMember, 77, 0, {132, 77}, false},
+        {eCDTInbornReset, 1, 0, {169, 1}, false},
+        {eCDTBuyDice, 5, 0, {183, 5}, true},
+        {eCDTReflashHeroMission, 30, 0, {61}, false},
+        {eCDTSpeedBowBuy, 20, 0, {195, 3}, true},
+        {eCDTPeakPvpBuyTicket, 50, 0, {88, 2, 1}, true},
+        {eCDTResetMolinForMaterial, 9, 0, {60, 9}, true},
+        {eCDTComplainConfirm, 77, 1234, {154, 0, 77, 1234}, false},
+        {eCDTBreakGuild, 0, 0, {128}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kind);
+        LocalPlayer()->SetMoney(eMoneyDiamond, 9000);
+        EXPECT_EQ(Confirm(OpenTip(each.kind, each.d1, each.d2)), SentList{each.request});
+        LocalPlayer()->SetMoney(eMoneyDiamond, 0);
+        EXPECT_EQ(Confirm(OpenTip(each.kind, each.d1, each.d2)), each.priced ? SentList{} : SentList{each.request});
+    }
+    LocalPlayer()->SetMoney(eMoneyDiamond, 42);
+    EXPECT_EQ(Confirm(OpenTip(eCDTResetMatrixSlotGame, 100, 2)), (SentList{{201, 2, 42}}));
+    LocalPlayer()->SetMoney(eMoneyDiamond, 0);
+    Data().uCampaignLevel = 100;
+    EXPECT_EQ(Confirm(OpenTip(eCDTResetMolinForMaterial, 9)), (SentList{{60, 9}}));
+}
+
+TEST_F(DialogsTest, EveryKindOpensWithItsTextFilledIn) {
+    for (int32_t number = eCDTUnknow; number <= eCDTAwakenWaringTip; ++number) {
+        SCOPED_TRACE(number);
+        const auto kind = _eCommonDialogType{number};
+        if (kind == eCDTRemainsChest) continue;  // it needs a dungeon run
+        Gui()->ShowWnd(eUICommonType);
+        Node* node = Gui()->GetCommonWnd()->ShowCommonInfo(kind, kind == eCDTLevelUpTip ? 17 : 3, 0, "Hello");
+        ASSERT_NE(node, nullptr);
+        for (const Text* label : node->GetComponentsInChildren<Text>()) {
+            if (label->GetNode()->IsActiveInHierarchy()) {
+                EXPECT_EQ(label->GetText().find('{'), std::string::npos) << label->GetText();
+            }
+        }
+        // That kind's text is the buying window's.
+        if (const auto* tip = node->GetComponent<uiCommonDialog_Tip>(); tip && kind != eCDTBuyResources2) {
+            EXPECT_NE(Description(tip), "");
+        }
+        node->Destroy();
+    }
+    Do("gone \"Window(Common)\" 1");
+}
+
+TEST_F(DialogsTest, DataWordsThatNameNothingLeaveADialogThatOnlyCloses) {
+    for (_eCommonDialogType kind : {eCDTShopReflash, eCDTBuyResources, eCDTComfirmResetSpinRace, eCDTBuyResources2}) {
+        for (int32_t d1 : {-1, 999999}) {
+            uiCommonDialog_Tip* tip = OpenTip(kind, d1, 1);
+            EXPECT_EQ(Description(tip), "");
+            EXPECT_EQ(Confirm(tip), SentList{});
+            EXPECT_FALSE(Gui()->GetCommonWnd()->isAnyDialogShow());
+        }
+    }
+}
+
+TEST_F(DialogsTest, RewardsQueueInOneDialogAndTipsGoBeneathIt) {
+    Gui()->ShowWnd(eUICommonType);
+    for (size_t count : {11, 12, 3}) Gui()->GetCommonWnd()->ShowRewardResult(Coins(count));
+    const auto dialogs = Common()->GetComponentsInChildren<uiCommonDialog_Reward>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    uiCommonDialog_Reward* reward = dialogs[0];
+    EXPECT_LT(OpenTip(eCDTTextDesc, 1)->GetNode()->SiblingIndex(), reward->GetNode()->SiblingIndex());
+    const int top = OpenTip(eCDTTextDescTop, 1)->GetNode()->SiblingIndex();
+    EXPECT_GT(top, reward->GetNode()->SiblingIndex());
+
+    const Node* grid = reward->GetNode()->FindDescendant("Grid (Items)");
+    std::vector<float> heights;
+    for (int list = 0; list < 3; ++list) {
+        heights.push_back(grid->Size().y / grid->Parent()->Size().y);
+        reward->OnClickClose();
+    }
+    EXPECT_EQ(heights, (std::vector<float>{2, 2, 1}));
+    // All the coins fly as one effect, which then cleans up after itself.
+    const Node* effects = Overlay().GetNode()->Require("Image (Collect)");
+    EXPECT_EQ(effects->ChildCount(), 1);
+    pilot->Run(4);
+    EXPECT_EQ(effects->ChildCount(), 0);
+}
+
+TEST_F(DialogsTest, FirstPurchaseGivesOneDayATapAndTheTournamentItsChestAndMail) {
+    Edit([](_stPlayerData& data) {
+        data.uTotalIAP = 6;
+        data.uTournamentScore = 60;
+    });
+    const auto claimGift = [&] {
+        Do("tap \"Window(NavFrame)/Image(Context)/Image (L)/Menu(L)/Button (3)\"\n"
+           "tap \"Window(Common)/FirstIap/Image(Context)/Image(Info)/Button (Get)\"\n"
+           "wait \"Window(Common)/CommonReward\"\nrun 1.2\ntap 640,690");
+        return Data().uWelfareFlag >> eIAPFirstRewardStep1;
+    };
+    EXPECT_EQ(claimGift(), 0b001u);
+    Do("tap \"Window(NavFrame)/Image(Context)/Image (L)/Menu(L)/Button (0)\"\n"
+       "tap \"Window(Common)/Tournament/Image(Context)/Image (Info)/Button (TournamentStep)\"\n"
+       "wait \"Window(Common)/CommonReward\"\nrun 1.2\ntap 640,690\n"
+       "tap \"Window(Common)/Tournament/Image(Context)/Image (Info)/Button\"\n"
+       "check ucTournamentChestRewardStep == 1\nclock 86400\nrun 2");
+    EXPECT_EQ(std::ranges::count(Kernel()->_listMail, eMailPersonTournament, &_stMailInfo::ucType), 1);
+    EXPECT_EQ(claimGift(), 0b011u);
+    OpenTip(eCDTExtendMolinSlotsCap)->OnClickCommonTipsOk();
+    Do("run 1\ncheck usMolinSlotExtendSize > 0\nmirror");
+}
+
+TEST_F(DialogsTest, BannerLinesScrollOneAfterAnother) {
+    Overlay().ShowTV("First");
+    Overlay().ShowOqiTV("Third", 2500);
+    Overlay().ShowTV("Second");
+    const Text* line = Overlay().GetNode()->Require<Text>("Widget/img/Image/txt");
+    // 680 and the text's own length, at 100 a second.
+    for (const char* text : {"First", "Second", "Third"}) {
+        EXPECT_EQ(line->GetText(), text);
+        pilot->Run(7.8f);
+    }
+    EXPECT_FALSE(line->GetNode()->IsActiveInHierarchy());
+}
+
+TEST_F(DialogsTest, ASkillStarTipKeepsItsTimeAfterTheOneBeforeWasTapped) {
+    auto* hero = static_cast<Molin*>(LocalPlayer()->GetMolin(Data().listMolin[0]->id));
+    Overlay().ShowSkillExtraUpgradeTip(hero);
+    Overlay().ShowSkillExtraUpgradeTip(hero);
+    pilot->Run(1.1f);
+    Overlay().OnClickCloseSkillExtralUpgrade();
+    pilot->Run(1.3f);
+    EXPECT_TRUE(pilot->FindShowing("ScreentTip/Image (SkillExtraUpgrade)"));
+    pilot->Run(0.4f);
+    EXPECT_FALSE(pilot->FindShowing("ScreentTip/Image (SkillExtraUpgrade)"));
+}
+
+TEST_F(DialogsTest, HubAnnouncesOneMajorFunctionForEachCampaignLevel) {
+    guiWorld& hub = *Gui()->GetWorldWnd();
+    const auto dismissAnnouncement = [] {
+        Node* dialog = Common()->Find("LevelUpTip");
+        if (!dialog) return std::string();
+        dialog->Destroy();
+        return dialog->Require<Text>("Image(Context)/Image(fununlock)/TextMeshPro Text(tip)")->GetText();
+    };
+    hub.ShowUnlockTips(eSLockSpin, "Summon", 0);
+    EXPECT_EQ(dismissAnnouncement(), "Summon");
+    hub.ShowUnlockTips(eSLockPVP, "Arena", 0);
+    EXPECT_EQ(dismissAnnouncement(), "Arena");
+    hub.ShowUnlockTips(eSLockShop, "Shop", 0);
+    EXPECT_EQ(dismissAnnouncement(), "");
+    ++Data().uCampaignLevel;
+    hub.CheckShowLevelUpgradeTipOrFunUnlcokTip();
+    EXPECT_EQ(dismissAnnouncement(), "Shop");
+}
+
+TEST_F(DialogsTest, HubChatLineTakesNoMarkupFromAName) {
+    _stTalkInfo talk;
+    talk.szTalker = "<size=90>Al";
+    talk.szContext = "hi";
+    Gui()->GetWorldWnd()->AddChatMsg(eCCWorld, talk);
+    Do("expect \"Window(World)/Image(Context)/Chat\" \"(size=90>Al:hi\"");
+}
+
+TEST(HubTest, TheIdlePileGrowsWithTheWait) {
+    const std::pair<int64_t, std::optional<size_t>> cases[] = {{-5, {}}, {60, {}}, {61, 0},   {179, 0}, {180, 1},
+                                                               {300, 2}, {600, 3}, {3600, 4}, {3601, 5}};
+    for (const auto& [seconds, pile] : cases) EXPECT_EQ(guiWorld::IdlePileAfter(seconds, 10), pile) << seconds;
+    EXPECT_EQ(guiWorld::IdlePileAfter(61, 9), 5u);
+}
+
+}  // namespace
+}  // namespace tarnvale
