@@ -207,7 +207,10 @@ void guiWorld::OnClickWorldrFunc(int32_t idx, int32_t nData1, int32_t bHelpActiv
 void guiWorld::AddChatMsg(int32_t channel, const _stTalkInfo& msg) {
     if (!_txtChat) return;
     _lastChatChannel = channel;
-    _txtChat->SetText(Format("<color=#2798ed>{0}:</color>{1}", Literal(msg.szTalker), msg.szContext));
+    // The kernel disarms markup only in the text.
+    std::string talker = msg.szTalker;
+    std::ranges::replace(talker, '<', '(');
+    _txtChat->SetText(Format("<color=#2798ed>{0}:</color>{1}", talker, msg.szContext));
 }
 
 void guiWorld::ShowUnlockTips(int32_t iLockType, const std::string& tip, uint32_t uFlag) {
