@@ -176,8 +176,7 @@ void guiGuildBoss::OnClickSkillSlots(size_t index) {
     const SkillData* skill = _lastMolin ? SkillInSlot(*_lastMolin, index) : nullptr;
     if (!skill) return;
     Gui()->ShowWnd(eUIItemDescType);
-    // TODO(connect guiItemDesc::ShowSkillInfo): Gui()->GetItemDescWnd()->ShowSkillInfo(_lastMolin,
-    // _lastMolin->GetData(), skill, 0, false, false, false);
+    Gui()->GetItemDescWnd()->ShowSkillInfo(&*_lastMolin, _lastMolin->GetData(), skill);
 }
 
 void guiGuildBoss::OnClickChallenge() {
