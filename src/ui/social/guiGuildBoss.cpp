@@ -8,6 +8,7 @@
 #include "data/tables/SkillDataConfig.h"
 #include "model/Molin.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/items/guiItemDesc.h"
 #include "ui/social/SocialUi.h"
 
 namespace tarnvale {
