@@ -48,7 +48,7 @@ def meadows():
 
 def water():
     """The tarn that gives the vale its name, and the river that leaves it."""
-    river = "M560 -140C500 -110 640 -60 590 10S520 150 600 230S560 400 640 520"
+    river = "M570 -122C530 -90 640 -60 590 10S520 150 600 230S560 400 640 520"
     body = line(river, "#B8C48A", 50) + line(river, "#5AAED0", 38) + line(river, "#9AD8EC", 10, 0.4)
     body += oval(610, -132, 150, 20, "#B8C48A") + oval(610, -133, 143, 16, "#7CC0DC")
     return body + oval(-690, 190, 150, 52, "#9AB070") + oval(-690, 188, 140, 45, "#5AAED0") + oval(-710, 178, 70, 8, "#9AD8EC", 0.5)
