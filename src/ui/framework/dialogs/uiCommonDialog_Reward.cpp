@@ -93,7 +93,7 @@ Node* uiCommonDialog_Reward::ShowHeader(bool preview, size_t count) {
 void uiCommonDialog_Reward::MarkBonus(const Node* slot, const Node* header, const Item& item, uint32_t uClearFunc,
                                       uint32_t idExtra, uint32_t uAddonMask) {
     if (idExtra != 0 && idExtra == item.GetID()) return ShowMark(slot, header, "extra");
-    const uint32_t idData = item.GetData() ? item.GetData()->_id : eMoneyMax;
+    const uint32_t idData = item.GetData() ? item.GetData()->_id : uint32_t{eMoneyMax};
     if (idData >= eMoneyMax || !(uAddonMask & GobalFun::GetBitsMask(idData))) return;
     if (uClearFunc == eBFTGatherHerbs || uClearFunc == eBFTGatherMine) return ShowMark(slot, header, "double");
 
