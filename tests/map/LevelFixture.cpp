@@ -2,6 +2,7 @@
 
 #include "battle/BattleComponents.h"
 #include "data/CsvReader.h"
+#include "data/DataManager.h"
 #include "engine/world/WorldElements.h"
 #include "map/MapProps.h"
 #include "support/Tables.h"
@@ -30,6 +31,10 @@ LevelFixture::LevelFixture() {
     run.arrCopymapSceneId.fill(1);
     EnterGame();
     App()->SetMoveOperatorType(0, false);
+}
+
+void LevelFixture::TearDownTestSuite() {
+    DataManager::ReleaseInstance();
 }
 
 void LevelFixture::Track(_eBFuncType func, int32_t x, int32_t y, uint32_t extension, bool used) {

@@ -19,6 +19,8 @@ protected:
     static constexpr uint32_t kPack = 21011;
 
     LevelFixture();
+    /// A whole client that starts later in this process must load the tables itself.
+    static void TearDownTestSuite();
 
     /// Gives the block a word in `run`.
     void Track(_eBFuncType func, int32_t x, int32_t y, uint32_t extension = 0, bool used = false);

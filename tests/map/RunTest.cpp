@@ -137,6 +137,17 @@ TEST_F(DungeonRun, AStageOfTheForbiddenLandKeepsBothBooksAlike) {
     Do("check arrActivityPassStep.14 == 2\ncheck arrMoney.19 == 0\nmirror");
 }
 
+TEST_F(DungeonRun, ARecallScrollSkipsALevelButNotTheEndOfAStage) {
+    constexpr size_t kRecallScroll = 3;
+    Enter(eActivityTypeForbiddenLand);
+    Buy(eShopTypeAdventure, kRecallScroll);
+    AwaitLevel();
+    EXPECT_EQ(Record().uLevel, 2u);
+    Do("mark");
+    Buy(eShopTypeAdventure, kRecallScroll);
+    Do("check arrMoney.5 == was\nmirror");
+}
+
 TEST_F(DungeonRun, OnlyAFallenTeamIsRevivedAndOnlyOnceForFree) {
     Enter(eActivityTypeAbyssLand);
     const auto wipeOut = [] {

@@ -25,6 +25,13 @@ const std::set<std::string> kNotMirrored{
     "uLastOnlineTime", "uGameTime",      "usMolinAmount", "usBackpackItemAmount", "usAdventureBackpackItemAmount",
     "uChallengeType",  "uChallengeTime", "uGuildJoinTime"};
 
+/// Nor do they agree on the avatar's block between two reports, or on a run's marks in the defence teams' copies.
+bool IsMirrored(const std::string& path, const std::string& key) {
+    const bool defender = path.starts_with("arrPVPTeamInfo") || path.starts_with("arrPeakArenaTeamInfo");
+    if (defender && (key == "uMask" || key == "uHPMillionPercent")) return false;
+    return !kNotMirrored.contains(key) && !key.ends_with("CopymapBlockPosition");
+}
+
 /// Counts by item table id: how stacks are split is the server's affair.
 Json CountItems(const ItemPackage& package) {
     std::map<uint32_t, uint32_t> counts;
@@ -56,14 +63,15 @@ void AppendDifferences(const Json& believed, const Json& kept, const std::string
             for (const auto& [key, value] : side->Members()) keys.insert(key);
         }
         for (const std::string& key : keys) {
-            if (!kNotMirrored.contains(key))
+            if (IsMirrored(path, key))
                 AppendDifferences(believed[key], kept[key], path.empty() ? key : path + "." + key, out);
         }
     } else if (believed.IsArray() && believed.Items().size() == kept.Items().size()) {
         for (size_t i = 0; i < kept.Items().size(); ++i) {
             AppendDifferences(believed.Items()[i], kept.Items()[i], Format("{0}.{1}", path, i), out);
         }
-    } else {
+    } else if (path != Format("arrAchievementData.{0}", int32_t{eATTeamOfJoker})) {
+        // The server learns the best team power only with a heartbeat outside a dungeon.
         out.push_back(Format("{0}: client {1}, server {2}", path, FirstUtf8Bytes(believed.Dump(), 60),
                              FirstUtf8Bytes(kept.Dump(), 60)));
     }

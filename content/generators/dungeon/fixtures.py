@@ -15,7 +15,8 @@ OUTLINE = 0.025
 
 
 def fire(colour, height):
-    return node("fire", particles("glow", [colour + "50", colour + "78", colour + "50"], (2.4, 2.8, 2.4), 0.9, loop=True,
+    return node("fire", particles("glow", [colour + "50", colour + "78", colour + "50"], (2.4, 2.8, 2.4), 0.9,
+                                  loop=True,
                                   glow=1),
                 particles("glow", [colour, colour + "00"], (0.22, 0.08), 1, count=3, loop=True, ring=0.15,
                           velocity=(0, 1.3, 0), vary=0.4, glow=0.7), position=(0, height, 0))
@@ -113,7 +114,8 @@ def trap(writer, name, spike):
 def door(writer):
     frame = box(0.36, 2.6, 0.6, STONE, 0.05).move(0.95, 1.3).pair()
     bars = (join(cylinder(0.06, 2.2, IRON, 5).move(x) for x in (-0.6, -0.3, 0, 0.3, 0.6)) +
-            join(box(1.6, 0.12, 0.12, IRON).move(y=y) for y in (0.5, 1.8)) + box(0.55, 0.6, 0.24, GOLD, 0.06).move(y=1.15) +
+            join(box(1.6, 0.12, 0.12, IRON).move(y=y) for y in (0.5, 1.8)) +
+            box(0.55, 0.6, 0.24, GOLD, 0.06).move(y=1.15) +
             box(0.1, 0.28, 0.27, "#14101f").move(y=1.15))
     return writer.moving("door", frame + gem(0.2, 0.45, GOLD).move(0.95, 2.8).pair() + bars.on("Bars"), {"Bars": STILL},
                          opening(0.6, Track("Bars", "translation", [STILL, (0, -2.3, 0)])))
@@ -136,7 +138,8 @@ def pad(writer, name, colour, *parts):
 
 def coins(writer):
     coin = cylinder(0.2, 0.07, "#ffd25e", 8)
-    heap = join(coin.move(x + 0.02 * (i % 2), 0.075 * i, z) for x, z, count in ((0, 0, 4), (0.36, 0.14, 2), (-0.2, 0.34, 3))
+    heap = join(coin.move(x + 0.02 * (i % 2), 0.075 * i, z) for x, z,
+                count in ((0, 0, 4), (0.36, 0.14, 2), (-0.2, 0.34, 3))
                 for i in range(count))
     big = (cylinder(0.36, 0.1, glowing("#ffc83c"), 10) + cylinder(0.24, 0.14, glowing("#ffe98a"), 10).move(y=-0.02))
     spin = Clip("idle", 2, [Track("Coin", "rotation", [(0, 90 * i, 0) for i in range(5)])])
@@ -156,13 +159,14 @@ def person(writer, name, title, robe, hat, belongings):
 def trader(writer, rng):
     pack = box(0.9, 1.1, 0.55, PLANK, 0.1).move(0, 1, -0.5) + \
         cylinder(0.2, 1.1, "#2a7f8f", 6).turn(z=90).move(0.55, 1.72, -0.55)
-    hat = cylinder(0.62, 0.06, "#7a3f8f") + cone(0.36, 0.55, "#7a3f8f", 8)
+    hat = (cylinder(0.46, 0.06, "#7a3f8f") + cone(0.3, 0.5, "#7a3f8f", 8)).turn(x=-28).move(0, 0.04, -0.1)
     return person(writer, "trader", "Trader", "#c9583b", hat, pack + props.barrel(rng).scale(0.6).move(0.8, 0, 0.1))
 
 
 def acolyte(writer):
     staff = cylinder(0.05, 2, WOOD, 5).move(0.6, 0, 0.2) + gem(0.18, 0.45, glowing("#ffe98a")).move(0.6, 2.15, 0.2)
-    return person(writer, "acolyte", "Acolyte", "#efe8d8", dome(0.39, "#efe8d8").move(0, -0.08, -0.05), staff)
+    return person(writer, "acolyte", "Acolyte", "#efe8d8", dome(0.39, "#5f8fd0").turn(x=-30).move(0, -0.1, -0.05),
+                  staff)
 
 
 def shrine(writer):
@@ -170,12 +174,14 @@ def shrine(writer):
         hoop(0.72, 0.14, GOLD, 8).move(y=0.95)
     light = disc(0.66, glowing("#7dffc8"), 8).move(y=0.97) + gem(0.3, 0.9, glowing("#b6ffe0")).move(y=1.7)
     return writer.moving("shrine", basin + light.on("Light"), {"Light": (0, 0.9, 0)},
-                         opening(0.6, Track("Light", "scale", [WHOLE, GONE])), sparkle("#b6ffe0", 1), label("Shrine", 2.6))
+                         opening(0.6, Track("Light", "scale", [WHOLE, GONE])), sparkle("#b6ffe0", 1),
+                         label("Shrine", 2.6))
 
 
 def king_mine(writer, rng):
     hill = dome(1.05, "#7a7488", 7).rough(0.08, rng).scale(1, 1.7, 1)
-    mouth = box(0.8, 1.1, 0.5, "#14101f").move(0, 0.55, 0.72) + box(0.16, 1.2, 0.2, PLANK).move(0.46, 0.6, 0.95).pair() + \
+    mouth = box(0.8, 1.1, 0.5, "#14101f").move(0, 0.55, 0.72) + \
+        box(0.16, 1.2, 0.2, PLANK).move(0.46, 0.6, 0.95).pair() + \
         box(1.25, 0.18, 0.24, PLANK).move(0, 1.2, 0.95)
     gold = gem(0.2, 0.5, glowing("#ffd25e")).turn(z=-35).move(0.7, 1.15).around(4, 20)
     return writer.moving("king_mine", (hill + mouth + gold.on("Gold")).turn(y=45), {"Gold": (0, 0.8, 0)},
@@ -206,7 +212,8 @@ def ore(writer, name, colour, rng):
 def bake(out):
     """Answers the skins' shared lists, as {list: {index: template}}."""
     writer, rng = _Writer(out), random.Random(3)
-    rising = particles("spark", fading("#e0b8ff"), 0.4, 1.2, count=7, loop=True, ring=0.7, velocity=(0, 1.8, 0), glow=0.6)
+    rising = particles("spark", fading("#e0b8ff"), 0.4, 1.2, count=7, loop=True, ring=0.7, velocity=(0, 1.8, 0),
+                       glow=0.6)
     functions = {
         6: pad(writer, "spawn", "#8fe6ff"), 7: way_on(writer), 8: door(writer),
         10: pad(writer, "plate", "#ffd25e", sigil("#ffd25e", 1.4)), 31: coins(writer),

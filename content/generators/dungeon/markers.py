@@ -40,7 +40,8 @@ def bake(out):
                                  facing="ground", at=(-0.15, -0.42, -0.15))],
         "help_pathenable": [tag("MeshRenderer", model="models/dungeon/selection", color="#7dffb0")],
         "help_pathunable": [tag("MeshRenderer", model="models/dungeon/selection", color="#ff5a4a")],
-        "underflooreffect0": [particles("puff", ["#b8c8e000", "#b8c8e024", "#b8c8e000"], (9, 13), 14, count=60, loop=True,
+        "underflooreffect0": [particles("glow", ["#b8c8e000", "#b8c8e040", "#b8c8e000"], (13, 18), 14, count=60,
+                                        loop=True,
                                         area=(34, 0.4, 34), at=(-8, -1.8, -8), velocity=(0.3, 0, -0.2), facing="ground",
                                         spin=4, vary=0.3)],
     }

@@ -36,7 +36,7 @@ class Skin(NamedTuple):
 
 
 SKINS = {
-    1: Skin(floor="#8b8ca6", path="#b3a48c", wall="#6d6f92", cap="#9094b5", moss="#5f9c94", flame="#ff9a2e",
+    1: Skin(floor="#9a9bb0", path="#b3a48c", wall="#666a96", cap="#586098", moss="#5f9c94", flame="#ff9a2e",
             land="#262c4c", haze="#12162b", light="#fff0d8", shade="#7d84b8", motes="#8fd8ff",
             battles="pvebattle01 pvebattle02",
             scenery=[lambda r: props.spire(r, "#3a4068").scale(0.9), lambda r: props.rock(r, "#363c60").scale(1.6),
@@ -51,7 +51,7 @@ SKINS = {
                      lambda r: props.bush(r, "#38744a").scale(1.6), lambda r: props.rock(r, "#5c7068").scale(1.3),
                      lambda r: props.mushroom(r, "#c9584b").scale(1.4)],
             buildings=[lambda r: props.broken_column(r, "#d8cfb4"), lambda r: props.tree(r, "#5aa84c").scale(0.65),
-                       lambda r: props.mushroom(r).scale(1.9)]),
+                       lambda r: props.pine(r, "#4f9a55").scale(0.65)]),
 }
 
 
@@ -108,14 +108,15 @@ def _facing(skin, rng, height):
 
 def wall(skin, rng, shape, height):
     core = box(1.86, height + DEPTH, 1.86, darker(skin.wall, 0.5)).move(y=(height - DEPTH) / 2 - 0.1)
-    faces = join(_facing(skin, rng, height).turn(y=turn) for side, turn in SIDES.items() if shape & side or side in (4, 8))
+    faces = join(_facing(skin, rng, height).turn(y=turn) for side,
+                 turn in SIDES.items() if shape & side or side in (4, 8))
     cap = join(box(0.98, 0.22, 0.98, _shaded(skin.cap, rng), taper=0.92).move(x, height - 0.1 + rng.uniform(0, 0.05), z)
                for x in (-0.5, 0.5) for z in (-0.5, 0.5))
     return _visible(core + faces + cap)
 
 
 def _is_corner(shape):
-    return shape not in STRAIGHT and bin(shape).count("1") >= 2
+    return shape not in STRAIGHT and bin(shape).count("1") in (2, 4)
 
 
 def land(skin, rng):
@@ -155,7 +156,7 @@ def _blocks(writer, skin, rng):
         high, low = wall(skin, rng, shape, 2), wall(skin, rng, shape, 0.55)
         if _is_corner(shape):
             high += cylinder(0.3, 0.4, props.IRON, 6, top=0.55).move(y=2) + props.flame(1, skin.flame).move(y=2.35)
-            low += box(1.1, 0.4, 1.1, skin.wall, taper=0.75).move(y=0.75)
+            low += box(1.1, 0.4, 1.1, lighter(skin.wall, 0.2), taper=0.75).move(y=0.75)
         writer.block("high-wall", shape, high, _is_corner(shape) and fire(skin.flame, 2.7))
         writer.block("low-wall", shape, low)
     for index, building in enumerate(skin.buildings):
