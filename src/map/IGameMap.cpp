@@ -1,10 +1,10 @@
 #include "map/IGameMap.h"
 
+#include "data/LayoutCell.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/MeshRenderer.h"
-#include "map/LayoutCell.h"
 #include "map/MapBlockInfo.h"
 #include "map/SceneSkin.h"
 

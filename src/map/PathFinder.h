@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/BlockGrid.h"
 #include "engine/base/Math.h"
-#include "map/BlockGrid.h"
 
 namespace tarnvale {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/LayoutCell.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "map/IGameMap.h"
-#include "map/LayoutCell.h"
 #include "map/MapBlockInfo.h"
 #include "map/SceneSkin.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/BlockGrid.h"
 #include "engine/base/Random.h"
-#include "map/BlockGrid.h"
 #include "map/BlockTypes.h"
 
 namespace tarnvale {

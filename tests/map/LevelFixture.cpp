@@ -1,5 +1,7 @@
 #include "LevelFixture.h"
 
+#include <algorithm>
+
 #include "battle/BattleComponents.h"
 #include "data/CsvReader.h"
 #include "data/DataManager.h"

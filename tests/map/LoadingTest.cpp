@@ -1,8 +1,8 @@
 #include "LevelFixture.h"
+#include "data/LayoutCell.h"
 #include "data/tables/MapLevelConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "map/LayoutCell.h"
 #include "map/SceneSkin.h"
 
 namespace tarnvale {

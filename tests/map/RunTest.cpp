@@ -47,7 +47,7 @@ protected:
     }
 
     void Beat(GameMapBlock& monster) {
-        Screens().Manager().HideWnd(eUISelectTeamType);
+        if (Screens().Manager().IsWndShow(eUISelectTeamType)) Screens().SelectTeam().OnClickBack(true);
         Net()->Request_Action(actionChallenge, 0, 0, 0, 0, 0, Record().ucActivity);
         Net()->Request_Action(actionChallengeFinish, 0, 1, 0, 0, 0, Record().ucActivity);
         monster.OnKillMonster();

@@ -16,8 +16,7 @@ OUTLINE = 0.025
 
 def fire(colour, height):
     return node("fire", particles("glow", [colour + "50", colour + "78", colour + "50"], (2.4, 2.8, 2.4), 0.9,
-                                  loop=True,
-                                  glow=1),
+                                  loop=True, glow=1),
                 particles("glow", [colour, colour + "00"], (0.22, 0.08), 1, count=3, loop=True, ring=0.15,
                           velocity=(0, 1.3, 0), vary=0.4, glow=0.7), position=(0, height, 0))
 
@@ -138,8 +137,8 @@ def pad(writer, name, colour, *parts):
 
 def coins(writer):
     coin = cylinder(0.2, 0.07, "#ffd25e", 8)
-    heap = join(coin.move(x + 0.02 * (i % 2), 0.075 * i, z) for x, z,
-                count in ((0, 0, 4), (0.36, 0.14, 2), (-0.2, 0.34, 3))
+    heap = join(coin.move(x + 0.02 * (i % 2), 0.075 * i, z)
+                for x, z, count in ((0, 0, 4), (0.36, 0.14, 2), (-0.2, 0.34, 3))
                 for i in range(count))
     big = (cylinder(0.36, 0.1, glowing("#ffc83c"), 10) + cylinder(0.24, 0.14, glowing("#ffe98a"), 10).move(y=-0.02))
     spin = Clip("idle", 2, [Track("Coin", "rotation", [(0, 90 * i, 0) for i in range(5)])])

@@ -108,8 +108,8 @@ def _facing(skin, rng, height):
 
 def wall(skin, rng, shape, height):
     core = box(1.86, height + DEPTH, 1.86, darker(skin.wall, 0.5)).move(y=(height - DEPTH) / 2 - 0.1)
-    faces = join(_facing(skin, rng, height).turn(y=turn) for side,
-                 turn in SIDES.items() if shape & side or side in (4, 8))
+    faces = join(_facing(skin, rng, height).turn(y=turn)
+                 for side, turn in SIDES.items() if shape & side or side in (4, 8))
     cap = join(box(0.98, 0.22, 0.98, _shaded(skin.cap, rng), taper=0.92).move(x, height - 0.1 + rng.uniform(0, 0.05), z)
                for x in (-0.5, 0.5) for z in (-0.5, 0.5))
     return _visible(core + faces + cap)

@@ -1,7 +1,7 @@
 // Which layout a level has, what stands on its blocks, and what they give.
+#include "data/LayoutCell.h"
 #include "data/tables/MapLevelConfig.h"
 #include "engine/assets/Assets.h"
-#include "map/LayoutCell.h"
 #include "sandbox/families/dungeon/Run.h"
 #include "sandbox/kit/Kit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/BlockTypes.h"
+#include "data/BlockFunctions.h"
 #include "sandbox/kit/Role.h"
 
 namespace tarnvale {

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/BlockFunctions.h"
+#include "data/BlockGrid.h"
 #include "data/CsvReader.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
-#include "map/BlockGrid.h"
-#include "map/BlockTypes.h"
 
-// The format of a level's layout. It is all in this header because a server must read layouts as the client does.
+// The format of a level's layout. A server must read it just as the client does.
 namespace tarnvale {
 
 /// One cell: numbers joined by "&", then an optional flag character.
