@@ -1,0 +1,31 @@
+#include "platform/settings/guiRename.h"
+
+#include "platform/settings/RoleName.h"
+#include "ui/framework/Ui.h"
+
+namespace tarnvale {
+namespace {
+
+const WindowClass<guiRename> kWindow("layouts/settings/Rename");
+
+}  // namespace
+
+void guiRename::OnCreate() {
+    _txtNewRoleInputName = Require<InputField>("Image(Context)/NewRole/NameInput");
+    CloseOnClick("Image(BG)/Button");
+    OnClick("Image(Context)/NewRole/NameInput/Button (RandomName)", [this] { OnClickRandomPlayerName(); });
+    OnClick("Image(Context)/NewRole/NameInput/Button (Create)", [this] { OnClickRename(); });
+}
+
+void guiRename::OnClickRandomPlayerName() {
+    _txtNewRoleInputName->SetText(Tables()->GetRandomName());
+}
+
+void guiRename::OnClickRename() {
+    const std::string name = _txtNewRoleInputName->GetText();
+    if (const uint32_t fault = FindNameFault(name, eGTDUnlawCharacters)) return Gui()->ShowDialogTip(GameTxt(fault));
+    if (LocalPlayer()) LocalPlayer()->ChangeName(name);
+    OnClickClose();
+}
+
+}  // namespace tarnvale
