@@ -5,6 +5,7 @@
 #include "core/base/AudioManager.h"
 #include "core/base/OutLog.h"
 #include "core/base/Settings.h"
+#include "core/debug/DebugComponents.h"
 #include "core/kernel/GameKernel.h"
 #include "data/DataManager.h"
 #include "engine/assets/Assets.h"
@@ -29,6 +30,7 @@ void RegisterElements() {
     RegisterWorldElements();
     RegisterBattleComponents();
     RegisterMapComponents();
+    RegisterDebugComponents();
 }
 
 Client::Client() {

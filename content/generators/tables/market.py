@@ -49,6 +49,7 @@ FEATURED_PRODUCTS = [f"condition_{price}" for price in (30, 68, 98, 128, 198, 32
 NORMAL_POOL, ELITE_POOL, FIRST_RACE_POOL = 1, 2, 10
 HERO_ENTRY = 1
 SUMMON_ODDS = {"common": 45, "rare": 47, "elite": 8}
+SHOP_SLOTS = 12
 SHOPS = ["normal", "expedition", "arena", "guild", "hero", "adventure", "trader"]
 
 
@@ -184,11 +185,12 @@ def _shops(game):
         "14:refresh_cost")
     rows = read_rows("tables/shop.txt")
     for shop, name in enumerate(SHOPS):
-        for slot, row in enumerate(row for row in rows if row.shop == name):
+        for index, row in enumerate(row for row in rows if row.shop == name):
+            slot = index % SHOP_SLOTS
             (item, count), (money, price) = game.goods(row.goods), game.goods(row.price)
             # A shelf shows one real item, so a group stands for one of its members.
             members = game.group_members.get(row.goods.split()[0], [item])
-            sheet.add(id=(shop + 1) * 100 + slot, shop=shop, slot=slot, item=members[(slot * 5 + shop) % len(members)],
+            sheet.add(id=(shop + 1) * 100 + index, shop=shop, slot=slot, item=members[(slot * 5 + shop) % len(members)],
                       count=count, last_level=balance.CAMPAIGN_LEVELS * 10, last_player_level=999, money=money,
                       price=price, discount=row.number("discount"))
     sheet.down(refresh_cost=[20, 40, 60, 100, 150])

@@ -5,6 +5,7 @@
 #include "data/tables/GameDataConfig.h"
 #include "engine/host/Device.h"
 #include "engine/host/Prefs.h"
+#include "map/screens/uiTouch.h"
 #include "model/Molin.h"
 #include "net/session/KXServerInfo.h"
 #include "platform/ChannelInterface.h"
@@ -190,7 +191,7 @@ void guiSetting::OnClickPhoneHead() {
 
 void guiSetting::ChooseMoveControl(int32_t type) {
     App()->SetMoveOperatorType(type, true);
-    // TODO(connect uiTouch::UpdateOperatorUI): if (uiTouch* touch = Gui()->GetUITouch()) touch->UpdateOperatorUI();
+    if (uiTouch* touch = Gui()->GetUITouch()) touch->UpdateOperatorUI();
     UpdateUIInfo();
 }
 
@@ -212,7 +213,7 @@ void guiSetting::OnClickExit() {
 }
 
 void guiSetting::OnClickPrivacy() {
-    OpenWebAddress(CurrentSettings().privacyUrl);
+    OpenConfiguredPage(CurrentSettings().chinaPrivacyUrl);
 }
 
 void guiSetting::OnClickTestServerIAPBack() {

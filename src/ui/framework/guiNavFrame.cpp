@@ -9,6 +9,7 @@
 #include "ui/framework/TournamentProgress.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
+#include "ui/shop/guiSpin100.h"
 
 namespace tarnvale {
 namespace {
@@ -66,8 +67,7 @@ bool IsAdvancedFundOnSale() {
 }
 
 bool HasAllFreeSummons() {
-    // TODO(connect guiSpin100::isSpin100GotAll): return Gui()->GetSpin100Wnd()->isSpin100GotAll();
-    return false;
+    return Gui()->GetSpin100Wnd()->isSpin100GotAll();
 }
 
 bool IsVideoReady() {

@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/host/Prefs.h"
 #include "model/Molin.h"
+#include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/uiCameraOffset.h"
 #include "ui/items/ItemRules.h"
@@ -57,7 +58,7 @@ void guiSpinResult::OnCreate() {
     _paper = context->Require("Image (Paper)");
     _flash = context->Require("Image (modelfadein)");
 
-    const bool kuaibao = EqualsIgnoreCase(Screens().Channel().GetDownloadChannelInfo(), "KUAIBAO");
+    const bool kuaibao = EqualsIgnoreCase(Channel()->GetDownloadChannelInfo(), "KUAIBAO");
     SetSprite(_paper, "Scan", guiManager::LoadIcon(kuaibao ? "icon/scan_kuaibao" : "icon/scan"));
 
     CloseOnClick("Image(Context)/Button(Back)");
@@ -198,7 +199,7 @@ void guiSpinResult::ShowShare(const _stMolinInfo& hero, int32_t) {
 }
 
 void guiSpinResult::ShareNow() {
-    // TODO(connect ChannelInterface::SharedScreentshot): ChannelInterface::Instance()->SharedScreentshot();
+    Channel()->SharedScreentshot();
     Invoke("ShareFinish", 1, [this] { ShareFinish(); });
 }
 

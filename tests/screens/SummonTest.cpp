@@ -1,0 +1,131 @@
+#include "core/app/GameApplication.h"
+#include "data/GameText.h"
+#include "model/Player.h"
+#include "net/transport/SocketManager.h"
+#include "platform/settings/RoleName.h"
+#include "support/ClientFixture.h"
+#include "ui/framework/guiManager.h"
+#include "ui/shop/SummonTrack.h"
+#include "ui/shop/guiSpin.h"
+#include "ui/shop/guiSpin100.h"
+#include "ui/shop/guiSpinResult.h"
+
+namespace tarnvale {
+namespace {
+
+std::vector<DataPairUint> Steps(std::initializer_list<uint32_t> goals) {
+    std::vector<DataPairUint> steps;
+    for (const uint32_t goal : goals) steps.emplace_back().uKey1 = goal;
+    return steps;
+}
+
+TEST(SummonTrack, FollowsTheCycleBeingClaimed) {
+    const auto steps = Steps({20, 50, 100});
+    const struct {
+        uint32_t summons, claimed;
+        std::optional<size_t> claimable;
+        uint32_t goal;
+        float progress;
+    } cases[] = {{10, 0, {}, 20, 0.5f},
+                 {35, 20, {}, 50, 0.5f},
+                 {130, 20, 1, 50, 1},
+                 {105, 100, {}, 120, 0.25f},
+                 {120, 100, 0, 120, 1}};
+    for (const auto& each : cases) {
+        const SummonTrack track(steps, each.summons, each.claimed);
+        EXPECT_EQ(track.FirstClaimable(), each.claimable) << each.summons;
+        EXPECT_EQ(track.NextGoal(), each.goal) << each.summons;
+        EXPECT_FLOAT_EQ(track.NextGoalProgress(), each.progress) << each.summons;
+    }
+}
+
+TEST(SummonTrack, OffersNothingWithoutTwoStepsAndALength) {
+    for (const auto& steps : {Steps({}), Steps({10}), Steps({0, 0})}) {
+        EXPECT_FALSE(SummonTrack(steps, 50, 0).FirstClaimable());
+    }
+}
+
+TEST(FreeSummons, ScrollWithTheDaysClaimed) {
+    EXPECT_EQ(guiSpin100::FirstShownDay(20, 6), 0u);
+    EXPECT_EQ(guiSpin100::FirstShownDay(20, 7), 7u);
+    EXPECT_EQ(guiSpin100::FirstShownDay(20, 12), 10u);
+    EXPECT_EQ(guiSpin100::FirstShownDay(4, 3), 0u);
+}
+
+class Summon : public ClientFixture {
+protected:
+    static void Reveal(size_t count, uint8_t step) {
+        guiSpinResult::Heroes heroes;
+        for (size_t i = 0; i < count; ++i) {
+            auto& hero = *heroes.emplace_back(std::make_shared<_stMolinInfo>());
+            hero.idMolin = LocalPlayer()->GetPlayerData()->arrSpinWishHero[0];
+            hero.ucStepLev = step;
+        }
+        Gui()->ShowWnd(eDialogSpinResultType);
+        Gui()->GetSpinResult()->ShowResult(heroes, eMarketSpinTypeNormal, 0);
+    }
+};
+
+TEST_F(Summon, ClosingEarlyLeavesNoModelBehind) {
+    SignIn();
+    Reveal(1, 4);
+    const int nodes = Gui()->GetUI3DLayer()->ChildCount();
+    Gui()->HideWnd(eDialogSpinResultType);
+    Do("run 3");
+    EXPECT_EQ(Gui()->GetUI3DLayer()->ChildCount(), nodes);
+}
+
+TEST_F(Summon, OnlyTenHeroesGetCardsAndStepZeroBurnsToNothing) {
+    SignIn();
+    LocalPlayer()->GetPlayerData()->uMyFlag |= 1u << eAutoFireLowQualityHero;
+    Reveal(12, 0);
+    Do(R"~(wait "Window(SpinResult)/Image(Context)/Image (luck)"
+           expect "Window(SpinResult)/Image(Context)/Image (luck)" "Luck 10000"
+           gone "Window(SpinResult)/Image(Context)/Image (Info)/card (10)/card")~");
+}
+
+TEST_F(Summon, SendsNothingThatThePlayerCannotPayForOrKeep) {
+    constexpr uint32_t kScroll = 60;
+    SignIn();
+    Gui()->ShowWnd(eUISpinType);
+    Player& player = *LocalPlayer();
+    int sent = 0;
+    SocketManager::Instance()->divertSends = [&](auto&&...) { ++sent; };
+    const auto sends = [&](int32_t tab, int32_t times) {
+        Gui()->GetSpinWnd()->OnClickMenuTab(tab);
+        Gui()->GetSpinWnd()->OnClickSpin(times);
+        return std::exchange(sent, 0) > 0;
+    };
+    player.GetBackPackage()->TakeItem(kScroll, player.GetBackPackage()->QueryItemAmount(kScroll) - 5);
+    EXPECT_FALSE(sends(0, 10)) << "some tickets keep diamonds from paying";
+    player.GetBackPackage()->TakeItem(kScroll, 5);
+    EXPECT_TRUE(sends(0, 10));
+    player.SetMoney(eMoneyDiamond, 199);
+    EXPECT_FALSE(sends(0, 1));
+    EXPECT_TRUE(sends(2, 1));
+    player.SetMoney(eMoneyGuild, 299);
+    EXPECT_FALSE(sends(2, 1));
+    EXPECT_TRUE(sends(1, 1));
+    player.GetBackPackage()->SetOpenSize(player.GetBackPackage()->GetItemAmount() + 19);
+    EXPECT_FALSE(sends(1, 1));
+    SocketManager::Instance()->divertSends = nullptr;
+}
+
+using RoleName = ClientFixture;
+
+TEST_F(RoleName, IsCheckedBeforeItIsSent) {
+    SignIn();
+    const std::pair<std::string, uint32_t> cases[] = {
+        {"", eGTDEnterYourNickName},
+        {"  ", eGTDNameHasCannotUseCharacters},
+        {std::string(16, 'w'), 0},
+        {std::string(17, 'w'), eGTDNameTooLong},
+        {"山山山山山山山", 0},
+        {"山山山山山山山w", eGTDNameTooLong},
+        {"a\"b", eGTDNameHasCannotUseCharacters},
+        {GameTxt(eGTNewPlayerDefaultName) + "1", eGTDNameHasCannotUseCharacters}};
+    for (const auto& [name, fault] : cases) EXPECT_EQ(FindNameFault(name, eGTDNameBad), fault) << name;
+}
+
+}  // namespace
+}  // namespace tarnvale
