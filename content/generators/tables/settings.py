@@ -8,6 +8,7 @@ PLAYER_LEVEL_ROWS = 150
 SIGN_IN_DROPS, MONTH_DROPS, LOYALTY_DROPS, SHARE_DROPS = 701, 801, 901, 951
 SIGN_IN_WEEKS = 3
 THOUSAND_SUMMONS_PACK = 27
+FREE_SUMMON_DAYS = 98  # with the chapter rewards, the 1088 that the window promises
 EXTRA_FACES = """barbarian monk-face elf-helmet dwarf-face pirate-captain samurai-helmet pharoah cleopatra bear-face owl
     tiger-head""".split()
 MONTH_REWARDS = ["diamond 30", "purse 1", "potion 30", "dice 2", "vial 1", "raresoul 20", "scroll 2"]
@@ -97,13 +98,13 @@ def _constants(game):
     for _ in range(PLAYER_LEVEL_ROWS):
         sheet.add()
     _sign_in_rewards(game)
-    settings, teams, days = _settings(game), read_rows("tables/teams.txt"), range(10)
+    settings, teams, days = _settings(game), read_rows("tables/teams.txt"), range(FREE_SUMMON_DAYS)
     sheet.set(bow_uses=5, thousand_pack=THOUSAND_SUMMONS_PACK)
     sheet.down(setting=settings.keys(), value=settings.values(), face=_faces(game),
                player_exp=[balance.player_exp(level) for level in range(PLAYER_LEVEL_ROWS)],
                level_reward=game.drops(f"diamond {20 + level // 10 * 5}" for level in range(PLAYER_LEVEL_ROWS)),
                resonance_level=range(25, 100, 8), bow_cost=[20, 40, 60, 80, 100],
-               thousand_reward=game.drops("scroll 10" for _ in days), thousand_level=[12 + 8 * day for day in days],
+               thousand_reward=game.drops("scroll 10" for _ in days), thousand_level=[12 + 8 * min(day, 9) for day in days],
                team_name=[team.name for team in teams], team_hero=[team.heroes.split() for team in teams])
 
 

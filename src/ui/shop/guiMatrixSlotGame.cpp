@@ -89,8 +89,6 @@ void guiMatrixSlotGame::OnCreate() {
     _tabs = RequireAll<Button>(GetNode(), "Image(Context)/Image (Menu)/Button ({0})", _UI_MENU_TAB_MAX_);
     _cells = RequireAll(_board, "Image(List)/ItemSlot ({0})", _UI_SLOT_MAX_CELL_);
     InitRichInfo();
-    // TODO(connect uiPasscardCellCallback):
-    // _fund->Require<RecyclingList>("Image(List)/List")->SetCellClass<uiPasscardCellCallback>();
 
     CloseOnClick("Image(Context)/Button(Back)");
     for (int32_t tab = 0; tab < std::ssize(_tabs); ++tab) ResetButton(_tabs[tab], [this, tab] { OnClickMenuTab(tab); });

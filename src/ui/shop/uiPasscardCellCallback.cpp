@@ -1,0 +1,83 @@
+#include "ui/shop/uiPasscardCellCallback.h"
+
+#include "data/tables/MarketDataConfig.h"
+#include "ui/framework/Ui.h"
+#include "ui/items/ItemRules.h"
+#include "ui/shop/guiMatrixSlotGame.h"
+
+namespace tarnvale {
+namespace {
+
+const LayoutComponent<uiPasscardCellCallback> kCell("uiPasscardCellCallback");
+
+constexpr size_t kTowerProgress = 8;
+
+uint32_t ShownFund() {
+    // TODO(connect guiMarket): if (Gui()->IsWndShow(eUIMarketType)) return the market's GetCurrentMarketFundType();
+    if (!Gui()->IsWndShow(eUIGemMatrixSlotGameType)) return eMarketItemFundTypeCampaign;
+    return Gui()->GetGemMatrixSlotGameWnd()->GetCurrentMarketFundType();
+}
+
+bool IsBought(uint32_t kind) {
+    return LocalPlayer()->GetPlayerData()->uFundIAPMask & GobalFun::GetBitsMask(kind);
+}
+
+}  // namespace
+
+void uiPasscardCellCallback::ScrollCellIndex(int idx) {
+    NameCell(idx);
+    const Player* player = LocalPlayer();
+    const MarketDataConfig& market = *Tables()->GetMarketConfig();
+    const uint32_t kind = ShownFund();
+    const uint32_t step = idx;
+    const std::vector<uint32_t>& goals = market._arrFundConditionStep[kind];
+    const std::vector<uint32_t>& freeRewards = market._arrFundFreeRewardDroptable[kind];
+    const std::vector<uint32_t>& paidRewards = market._arrFundIAPRewardDroptable[kind];
+    if (!player || step >= std::min({goals.size(), freeRewards.size(), paidRewards.size()})) return;
+
+    const _stPlayerData& data = *player->GetPlayerData();
+    const uint32_t need = goals[step] + goals.back() * data.arrFundLoop[kind];
+    const bool reached = kind == eMarketItemFundTypeTower ? data.arrActivityPassStep[kTowerProgress] >= need
+                                                          : data.uCampaignLevel >= need;
+    SetText(GetNode(), "TextMeshPro Text (maplev)", guiManager::GetLevelFormat(need));
+    SetShown(GetNode(), "Image (notactive)", !reached);
+
+    // Drawing a slot makes its tap describe the item; the claims come on top of that.
+    Button* free = Require<Button>("Slot (0)");
+    UpdateRewardSlot(freeRewards[step], {&free, 1});
+    const bool freeTaken = reached && player->IsFundGot(kind, step, false);
+    SetShown(free->GetNode(), "Got", freeTaken);
+    if (reached && !freeTaken) free->onClick.Add([this, kind, step] { OnClickGetFundFreeReward(kind, step); });
+
+    const std::vector<Button*> paid =
+        RequireAll<Button>(GetNode(), "Slot ({0})", GetNode()->Find("Slot (2)") ? 2 : 1, 1);
+    UpdateRewardSlot(paidRewards[step], paid);
+    const bool paidTaken = reached && player->IsFundGot(kind, step, true);
+    for (Button* slot : paid) {
+        SetShown(slot->GetNode(), "Got", paidTaken);
+        SetShown(slot->GetNode(), "Lock", !IsBought(kind));
+        if (paidTaken) continue;
+        if (!IsBought(kind)) {
+            slot->onClick.Add([this] { OnClickIAPShow(); });
+        } else if (reached) {
+            slot->onClick.Add([this, kind, step] { OnClickGetFundIAPReward(kind, step); });
+        }
+    }
+}
+
+void uiPasscardCellCallback::OnClickGetFundFreeReward(uint32_t kind, uint32_t idx) {
+    if (LocalPlayer() && RequireFreeSlots())
+        Net()->Request_Action(actionFundGetReward, kind, GobalFun::GetBitsMask(idx));
+}
+
+void uiPasscardCellCallback::OnClickGetFundIAPReward(uint32_t kind, uint32_t idx) {
+    if (!LocalPlayer() || !RequireFreeSlots() || !IsBought(kind)) return;
+    Net()->Request_Action(actionFundGetReward, kind, 0, GobalFun::GetBitsMask(idx));
+}
+
+void uiPasscardCellCallback::OnClickIAPShow() {
+    // TODO(connect guiMarket): if (Gui()->IsWndShow(eUIMarketType)) return the market's ShowFundIAP();
+    Gui()->GetGemMatrixSlotGameWnd()->OnClickFundBuy();
+}
+
+}  // namespace tarnvale
