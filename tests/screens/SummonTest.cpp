@@ -1,5 +1,8 @@
 #include "core/app/GameApplication.h"
+#include "data/DataManager.h"
 #include "data/GameText.h"
+#include "data/tables/MarketDataConfig.h"
+#include "data/tables/ShopDataConfig.h"
 #include "model/Player.h"
 #include "net/transport/SocketManager.h"
 #include "platform/settings/RoleName.h"
@@ -109,6 +112,29 @@ TEST_F(Summon, SendsNothingThatThePlayerCannotPayForOrKeep) {
     player.GetBackPackage()->SetOpenSize(player.GetBackPackage()->GetItemAmount() + 19);
     EXPECT_FALSE(sends(1, 1));
     SocketManager::Instance()->divertSends = nullptr;
+}
+
+TEST_F(Summon, WindowsDrawWhatShortTablesGive) {
+    SignIn();
+    auto& market = const_cast<MarketDataConfig&>(*Tables()->GetMarketConfig());
+    market.uSpinWishHeroMaxTime = 0;
+    market.listSpinTimeReward.clear();
+    market._arrMatrixSlotPack[eMatrixSlotGameGem].clear();
+    market._arrMatrixSlotRewardDroptable[eMatrixSlotGameGem].resize(3);
+    const_cast<ShopDataConfig&>(*Tables()->GetShopConfig())._listReflashCostDiamond.clear();
+    Do(R"~(open eUISpinType
+           wait "Window(Spin)/Image(Context)/Image (Info)/Image (normal)" 1
+           gone "Window(Spin)/Image(Context)/Image (Info)/Image (normal)/Tip" 0
+           gone "Window(Spin)/Image(Context)/Image (Exp)" 0
+           open eUIShopType
+           wait "Window(Shop)/Image(Context)/Image (Info)/Grid/Good (11)" 1
+           gone "Window(Shop)/Image(Context)/Image (Info)/Button (Reflash)" 0
+           open eUIGemMatrixSlotGameType
+           tap "Window(GemMatrixSlotGame)/Image(Context)/Image (Menu)/Button (1)"
+           gone "Window(GemMatrixSlotGame)/Image(Context)/Image (Pack)/Cell (0)" 0
+           gone "Window(GemMatrixSlotGame)/Image(Context)/Image (Menu)/Button (1)/new" 0
+           tap "Window(GemMatrixSlotGame)/Image(Context)/Image (Menu)/Button (2)"
+           gone "Window(GemMatrixSlotGame)/Image(Context)/Image (Slot)/Image(List)/ItemSlot (3)" 0)~");
 }
 
 using RoleName = ClientFixture;

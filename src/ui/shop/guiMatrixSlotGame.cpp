@@ -1,5 +1,7 @@
 #include "ui/shop/guiMatrixSlotGame.h"
 
+#include <algorithm>
+
 #include "core/screens/Screens.h"
 #include "data/tables/DroptableDataConfig.h"
 #include "data/tables/MarketDataConfig.h"

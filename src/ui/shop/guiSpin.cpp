@@ -1,5 +1,7 @@
 #include "ui/shop/guiSpin.h"
 
+#include <algorithm>
+
 #include "core/screens/Screens.h"
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MarketDataConfig.h"

@@ -1,5 +1,7 @@
 #include "ui/shop/guiSpinResult.h"
 
+#include <algorithm>
+
 #include "battle/ModelInfo.h"
 #include "core/screens/Screens.h"
 #include "data/tables/GameDataConfig.h"
