@@ -22,8 +22,8 @@ constexpr std::string_view kWindowNames[] = {
 
 /// What the two sides are not meant to agree on: the server's own bookkeeping, and what it works out at a sign-in.
 const std::set<std::string> kNotMirrored{
-    "uLastOnlineTime", "uGameTime",      "usMolinAmount", "usBackpackItemAmount", "usAdventureBackpackItemAmount",
-    "uChallengeType",  "uChallengeTime", "uGuildJoinTime"};
+    "uLastOnlineTime", "uGameTime",      "usMolinAmount",  "usBackpackItemAmount", "usAdventureBackpackItemAmount",
+    "uChallengeType",  "uChallengeTime", "uGuildJoinTime", "arrSpinLuckPoints",    "uTeamPower"};
 
 /// Nor do they agree on the avatar's block between two reports, or on a run's marks in the defence teams' copies.
 bool IsMirrored(const std::string& path, const std::string& key) {
