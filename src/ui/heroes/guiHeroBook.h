@@ -32,6 +32,8 @@ public:
     void OnClickLookNewModel();
 
 private:
+    /// The length of the list for a kind that is not in it.
+    int32_t PositionOf(uint32_t kind) const;
     void MoveTo(int32_t position);
     void UpdateDetails(const IMolin& hero);
     Node* NewModels() const;

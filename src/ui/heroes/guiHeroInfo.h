@@ -47,6 +47,8 @@ public:
     void UpdateHelpRedPoint() override;
 
 private:
+    void BindDetailButtons();
+    void BindSlots();
     void BindGrowthButtons();
     /// Adds a listener that runs only with a current hero.
     void OnHeroClick(const Node* button, std::function<void(Molin&)> action);
@@ -72,6 +74,8 @@ private:
     uint32_t _uLastPower = 0;
     uint32_t _uLastLevel = 0;
     ModelStage _stage;
+    /// The place among the windows that the layout gave this one.
+    int _homeOrder = 0;
 
     Node* _hero = nullptr;
     Node* _info = nullptr;

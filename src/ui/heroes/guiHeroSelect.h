@@ -30,6 +30,7 @@ public:
 
 private:
     void ShowList(RecyclingList* list, size_t count);
+    void ShowChoice(RecyclingList* list, const std::string& name);
     void HandBack(Molin& hero) const;
     void HandBack(const Item& item) const;
 
