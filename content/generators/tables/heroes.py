@@ -21,7 +21,7 @@ STEPS = [("Common", 1, NONE, 1, 1), ("Rare", 7, SAME_HERO, 2, 2), ("Rare+", 7, S
          ("Legendary+", 15, SAME_RACE, 1, 7), ("Mythic", 15, SAME_RACE, 1, 7), ("Mythic+", 15, SAME_HERO, 2, 5),
          ("Ascended", 15, SAME_HERO, 1, 5), ("Ascended I", 15, SAME_HERO, 1, 5), ("Ascended II", 15, SAME_HERO, 1, 5),
          ("Ascended III", 15, SAME_HERO, 1, 5), ("Ascended IV", 15, SAME_HERO, 1, 5), ("Ascended V", 15, NONE, 1, 5)]
-COIN, ESSENCE, POTION, HERO_COIN = 5, 6, 8, 13
+COIN, ESSENCE, POTION = 5, 6, 8
 
 
 def of_rank(game, *ranks, race=None):
@@ -79,8 +79,8 @@ def _progression(game):
     sheet.down(
         quality_factor=[round(balance.quality_factor(step) * 10000) for step in steps],
         step_factor=[round(factor * 10000) for factor in balance.STEP_FACTORS], level_cap=balance.STEP_LEVEL_CAPS,
-        dismiss_coins=[500 * step for step in steps], dismiss_item=[HERO_COIN for _ in steps],
-        dismiss_count=[20 * step**2 for step in steps], skill_levels=SKILL_LEVELS.values(),
+        dismiss_coins=[20 * step**2 for step in steps], dismiss_item=[ESSENCE for _ in steps],
+        dismiss_count=[200 * step for step in steps], skill_levels=SKILL_LEVELS.values(),
         level_factor=[round(balance.level_factor(level) * 10000) for level in levels],
         cost_item=[COIN, ESSENCE, POTION, 0], cost=[
             (balance.level_up_coins(n), balance.level_up_essence(n), balance.level_up_potions(n), 0) for n in levels

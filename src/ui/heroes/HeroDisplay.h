@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "ui/framework/uiGameWnd.h"
+
+// What the hero windows draw and open alike.
+namespace tarnvale {
+
+class RecyclingList;
+struct MolinData;
+
+/// The skills that a hero page shows, in order.
+inline constexpr std::array kShownSkillTypes{eSkillTypeKO, eSkillTypeActive, eSkillTypePassive};
+using ShownSkills = std::array<uint32_t, kShownSkillTypes.size()>;
+ShownSkills ShownSkillIds(const IMolin& hero);
+/// Hides the slots of skills that the hero lacks.
+void DrawSkills(uiGameWnd& window, uiGameWnd::Buttons slots, const IMolin& hero);
+
+// These two fill the theme's template "hero-heading".
+void DrawKind(const Node* heading, const MolinData& kind);
+void DrawQuality(const Node* heading, uint32_t step);
+
+/// Keeps the scroll position while the length stays the same.
+void FillKeepingPlace(RecyclingList* list, size_t count);
+void SetDisabled(Button* button, bool disabled);
+/// Makes the shade and the close button of a pop-up close it.
+void BindPopUpClose(uiGameWnd& window);
+
+uint32_t RaceDescriptionId(const MolinData& kind);
+uint32_t ProfessionDescriptionId(const MolinData& kind);
+void ShowSkillDescription(IMolin& hero, size_t slot);
+
+}  // namespace tarnvale

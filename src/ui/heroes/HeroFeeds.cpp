@@ -1,0 +1,78 @@
+#include "ui/heroes/HeroFeeds.h"
+
+#include "data/tables/MolinDataConfig.h"
+#include "model/Molin.h"
+#include "ui/framework/Ui.h"
+#include "ui/heroes/guiHeroAwaken.h"
+#include "ui/heroes/guiHeroBook.h"
+#include "ui/heroes/guiHeroFireReset.h"
+#include "ui/heroes/guiHeroList.h"
+#include "ui/heroes/uiMolinSlotCellCallback.h"
+
+namespace tarnvale {
+
+namespace {
+
+using Cell = uiMolinSlotCellCallback;
+
+constexpr HeroFeed kHeroList{
+    eUIHeroListType,
+    [](int idx) -> IMolin* { return Gui()->GetHeroListWnd()->GetMolinFilter(idx); },
+    [](Cell& cell, IMolin&, int idx) {
+        if (Gui()->GetHeroListWnd()->isRefill()) cell.PopIn(idx);
+    },
+    [](IMolin& hero) { Gui()->GetHeroListWnd()->SelectMolin(hero.GetId()); },
+};
+
+constexpr HeroFeed kBook{
+    eUIHeroBookType,
+    [](int idx) { return Gui()->GetHeroBookWnd()->GetHeroFilter(idx); },
+    [](Cell& cell, IMolin& hero, int idx) {
+        cell.ShowMark("Select", Gui()->GetHeroBookWnd()->GetCurrentSelectIndex() == idx);
+        cell.SetPicturesGray(!LocalPlayer()->HasMolin(hero.GetData()->id));
+    },
+    [](IMolin& hero) { Gui()->GetHeroBookWnd()->OnClickHerolot(hero.GetData()->id); },
+};
+
+constexpr HeroFeed kFireReset{
+    eUIHeroFireResetType,
+    [](int idx) -> IMolin* { return Gui()->GetHeroFireWnd()->GetHeroFilter(idx); },
+    [](Cell& cell, IMolin& hero, int) {
+        cell.ShowMark("Select", Gui()->GetHeroFireWnd()->IsHeroInSelect(hero.GetId()));
+        if (const auto* owned = dynamic_cast<Molin*>(&hero)) cell.ShowMark("Lock", owned->GetInfo()->IsLock());
+    },
+    [](IMolin& hero) { Gui()->GetHeroFireWnd()->OnClickHeroSlot(hero.GetId()); },
+};
+
+constexpr HeroFeed kAwaken{
+    eUIHeroAwakenType,
+    [](int idx) -> IMolin* { return Gui()->GetHeroAwakenWnd()->GetMolinFilter(idx); },
+    [](Cell& cell, IMolin& hero, int) {
+        const guiHeroAwaken& window = *Gui()->GetHeroAwakenWnd();
+        const bool chosen = window.isMainAwakenId(hero.GetId()) || window.isMaterialAwakenId(hero.GetId());
+        cell.ShowMark("Red", window.IsAwakenEnable(hero.GetId()));
+        cell.ShowMark("Select", chosen);
+        cell.ShowMark("Lock", !chosen && window.isMolinLock(hero.GetId()));
+    },
+    [](IMolin& hero) { Gui()->GetHeroAwakenWnd()->SelectMolin(hero.GetId()); },
+};
+
+// TODO(connect guiSelectTeam): a feed: GetMolinFilter; "Select" = isInTeam, else "Dead" = isDead && HasMark, else
+// "Lock" = !isCanSelect; EnableLongPress; SelectMolin
+// TODO(connect guiProtectedTeam): a feed: GetMolinFilter; "Select" = isInTeam(id), "Lock" = !that &&
+// !isCanSelect(kind); EnableLongPress; SelectMolin
+// TODO(connect guiHeroMission): a feed: GetHeroFilter; "Select" = IsHeroInSelect(id); OnClickHeroSlot(id)
+// TODO(connect guiMapBlockEvent): a feed: GetMolinFilter; "Select" = _idCampCurrentSelectNewHero == id,
+// ShowHealth(HpFraction(uHPMillionPercent)); OnClickHeroSlot(id)
+// TODO(connect guiGodEquipmentInfo): a feed: GetMolinFilter; "Select" = _idSelectHero == id; SelectMolin(id)
+
+constexpr HeroFeed kFeeds[] = {kHeroList, kBook, kFireReset, kAwaken};
+
+}  // namespace
+
+const HeroFeed* FindHeroFeed(eUIGameWndType window) {
+    const auto found = std::ranges::find(kFeeds, window, &HeroFeed::window);
+    return found != std::end(kFeeds) ? found : nullptr;
+}
+
+}  // namespace tarnvale
