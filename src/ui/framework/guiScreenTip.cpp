@@ -8,6 +8,7 @@
 #include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
+#include "ui/heroes/guiHeroInfo.h"
 
 namespace tarnvale {
 namespace {
@@ -237,8 +238,7 @@ bool guiScreenTip::isNetworkLoading() const {
 void guiScreenTip::ShowFightValueChange(IMolin* hero, uint32_t uOld, uint32_t uNew) {
     if (uNew <= uOld || (hero && hero->IsFightingStatus())) return;
     ShowFightValueRise(uOld, uNew);
-    // TODO(connect guiHeroInfo::ShowAttrUpgradeFlash): if (Gui()->IsWndShow(eUIHeroInfoType))
-    // Gui()->GetHeroInfoWnd()->ShowAttrUpgradeFlash();
+    if (Gui()->IsWndShow(eUIHeroInfoType)) Gui()->GetHeroInfoWnd()->ShowAttrUpgradeFlash();
     _fFightValueShowTimeLeave = kFightValueSeconds;
 }
 

@@ -6,6 +6,8 @@
 #include "model/Monster.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiScreenTip.h"
+#include "ui/heroes/guiAttrInfo.h"
+#include "ui/heroes/guiHeroInfo.h"
 #include "ui/items/guiItemDesc.h"
 
 namespace tarnvale {
@@ -198,12 +200,12 @@ void uiGameWnd::OnClickStatuSlot(uint32_t idStatus, Node* focus) {
 
 void uiGameWnd::OnClickHeroSlot(IMolin* hero) {
     if (!hero) return;
-    if (dynamic_cast<Molin*>(hero)) {
+    if (Molin* owned = dynamic_cast<Molin*>(hero)) {
         Gui()->ShowWnd(eUIHeroInfoType);
-        // TODO(connect guiHeroInfo::ShowHeroInfo): Gui()->GetHeroInfoWnd()->ShowHeroInfo(the Molin);
+        Gui()->GetHeroInfoWnd()->ShowHeroInfo(owned);
     } else {
         Gui()->ShowWnd(eUIAttrInfoType);
-        // TODO(connect guiAttrInfo::ShowHeroInfo): Gui()->GetAttrInfoWnd()->ShowHeroInfo(hero, false);
+        Gui()->GetAttrInfoWnd()->ShowHeroInfo(hero, false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/tables/SkillDataConfig.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/items/guiItemDesc.h"
 
 namespace tarnvale {
 
@@ -74,8 +75,7 @@ void ShowSkillDescription(IMolin& hero, size_t slot) {
     const SkillData* skill = Tables()->GetSkillConfig()->GetSkillData(ShownSkillIds(hero).at(slot));
     if (!skill) return;
     Gui()->ShowWnd(eUIItemDescType);
-    // TODO(connect guiItemDesc::ShowSkillInfo): Gui()->GetItemDescWnd()->ShowSkillInfo(&hero, hero.GetData(), skill, 0,
-    // false, true, false);
+    Gui()->GetItemDescWnd()->ShowSkillInfo(&hero, hero.GetData(), skill, 0, false, true, false);
 }
 
 }  // namespace tarnvale

@@ -8,6 +8,7 @@
 #include "ui/heroes/guiHeroFireReset.h"
 #include "ui/heroes/guiHeroList.h"
 #include "ui/heroes/uiMolinSlotCellCallback.h"
+#include "ui/items/guiGodEquipmentInfo.h"
 
 namespace tarnvale {
 
@@ -57,6 +58,15 @@ constexpr HeroFeed kAwaken{
     [](IMolin& hero) { Gui()->GetHeroAwakenWnd()->SelectMolin(hero.GetId()); },
 };
 
+constexpr HeroFeed kGodEquipment{
+    eUIGodWeaponInfoType,
+    [](int idx) -> IMolin* { return Gui()->GetGodEquipmentInfoWnd()->GetMolinFilter(idx); },
+    [](Cell& cell, IMolin& hero, int) {
+        cell.ShowMark("Select", Gui()->GetGodEquipmentInfoWnd()->GetSelectHeroId() == hero.GetId());
+    },
+    [](IMolin& hero) { Gui()->GetGodEquipmentInfoWnd()->SelectMolin(hero.GetId()); },
+};
+
 // TODO(connect guiSelectTeam): a feed: GetMolinFilter; "Select" = isInTeam, else "Dead" = isDead && HasMark, else
 // "Lock" = !isCanSelect; EnableLongPress; SelectMolin
 // TODO(connect guiProtectedTeam): a feed: GetMolinFilter; "Select" = isInTeam(id), "Lock" = !that &&
@@ -64,9 +74,8 @@ constexpr HeroFeed kAwaken{
 // TODO(connect guiHeroMission): a feed: GetHeroFilter; "Select" = IsHeroInSelect(id); OnClickHeroSlot(id)
 // TODO(connect guiMapBlockEvent): a feed: GetMolinFilter; "Select" = _idCampCurrentSelectNewHero == id,
 // ShowHealth(HpFraction(uHPMillionPercent)); OnClickHeroSlot(id)
-// TODO(connect guiGodEquipmentInfo): a feed: GetMolinFilter; "Select" = _idSelectHero == id; SelectMolin(id)
 
-constexpr HeroFeed kFeeds[] = {kHeroList, kBook, kFireReset, kAwaken};
+constexpr HeroFeed kFeeds[] = {kHeroList, kBook, kFireReset, kAwaken, kGodEquipment};
 
 }  // namespace
 

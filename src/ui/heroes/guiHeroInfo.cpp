@@ -10,6 +10,7 @@
 #include "ui/heroes/guiAttrInfo.h"
 #include "ui/heroes/guiHeroList.h"
 #include "ui/heroes/guiIntroduction.h"
+#include "ui/items/guiItemDesc.h"
 
 namespace tarnvale {
 
@@ -156,7 +157,7 @@ void guiHeroInfo::Hide(int32_t nData1) {
     DestoryModelView();
     _mShow = {};
     Gui()->Set3DUIParams(false, 0, true);
-    if (_nExtData2 == kFromHeroList && !App()->_bInAdventure) Gui()->ShowWnd(eUINavFrame);
+    if (_nExtData2 == kFromHeroList && !App()->IsInAdventure()) Gui()->ShowWnd(eUINavFrame);
 }
 
 Molin* guiHeroInfo::GetCurrentSelectMolin() const {
@@ -166,7 +167,7 @@ Molin* guiHeroInfo::GetCurrentSelectMolin() const {
 }
 
 bool guiHeroInfo::isCanUpgradeMode() const {
-    return GetCurrentSelectMolin() && _nExtData2 != kViewOnly && !App()->_bInAdventure;
+    return GetCurrentSelectMolin() && _nExtData2 != kViewOnly && !App()->IsInAdventure();
 }
 
 void guiHeroInfo::OnUpdate() {
@@ -315,8 +316,7 @@ void guiHeroInfo::OnClickWornSlot(const Molin& hero, Item* worn, int32_t kind, i
     const auto idHero = static_cast<int32_t>(hero.GetId());
     if (!worn) return Gui()->ShowWnd(eUIEquipmentReplaceType, idHero, kind, slot);
     Gui()->ShowWnd(eUIItemDescType);
-    // TODO(connect guiItemDesc::ShowItemInfo): Gui()->GetItemDescWnd()->ShowItemInfo(worn, _eType, idHero, kind, slot,
-    // nullptr);
+    Gui()->GetItemDescWnd()->ShowItemInfo(worn, _eType, idHero, kind, slot, nullptr);
 }
 
 void guiHeroInfo::OnClickAwaken(const Molin& hero) {

@@ -7,6 +7,7 @@
 #include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/HeroRules.h"
 #include "ui/heroes/guiHeroInfo.h"
+#include "ui/items/guiHelpUse.h"
 
 namespace tarnvale {
 
@@ -37,9 +38,9 @@ std::string CostLine(const Player& player, const LevelCosts& costs) {
 /// Offers the packs that hold the money or, without any, the places to get it.
 void HelpWithShortage(uint32_t money, uint32_t missing) {
     if (money == eMoneyCoin || money == eMoneyEssence) {
-        [[maybe_unused]] const int32_t pack = money == eMoneyCoin ? kCoinPack : kEssencePack;
-        // TODO(connect guiHelpUse::hasHelpUse): if (Gui()->GetHelpUseWnd()->hasHelpUse(eItemTypePack, pack)) return
-        // Gui()->ShowWnd(eUIHelpUseType, eItemTypePack, pack);
+        const int32_t pack = money == eMoneyCoin ? kCoinPack : kEssencePack;
+        if (Gui()->GetHelpUseWnd()->hasHelpUse(eItemTypePack, pack))
+            return Gui()->ShowWnd(eUIHelpUseType, eItemTypePack, pack);
     } else if (money != eMoneyAwakenPotion) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "ui/heroes/HeroRef.h"
 #include "ui/heroes/HeroRules.h"
 #include "ui/heroes/guiSoulResonance.h"
+#include "ui/shop/guiSpin.h"
 
 namespace tarnvale {
 
@@ -158,8 +159,7 @@ void guiHeroSelect::HandBack(const Item& item) const {
     const ItemData& row = *item.GetData();
     // TODO(connect guiRirActivity::Month_Dice_SelectHeroItem): if (_nExtData1 == eUIRirActivityType)
     // Gui()->GetRirActivity()->Month_Dice_SelectHeroItem(row._id);
-    // TODO(connect guiSpin::SelectWishHero): if (_nExtData1 == eUISpinType)
-    // Gui()->GetSpinWnd()->SelectWishHero(row._effectData0);
+    if (_nExtData1 == eUISpinType) Gui()->GetSpinWnd()->SelectWishHero(row._effectData0);
     if (_nExtData1 == eUIItemDescType) Net()->Request_Action(actionOnekeyExchange, row._id, 1);
 }
 

@@ -4,6 +4,8 @@
 #include "data/tables/MarketDataConfig.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
+#include "ui/heroes/guiHeroFireReset.h"
+#include "ui/heroes/guiHeroSelect.h"
 #include "ui/items/guiBackpack.h"
 #include "ui/items/guiEquipmentStrengthen.h"
 #include "ui/items/guiGodEquipmentInfo.h"
@@ -26,8 +28,7 @@ bool Showing(eUIGameWndType type) {
 
 bool IsSelected(Item* item) {
     if (Showing(eUIStoreType)) return Gui()->GetStoreWnd()->IsSelectItem(item);
-    // TODO(connect guiHeroSelect::IsSelectItem): if (Showing(eUIHeroSelectType)) return
-    // Gui()->GetHeroSelectWnd()->IsSelectItem(item);
+    if (Showing(eUIHeroSelectType)) return Gui()->GetHeroSelectWnd()->IsSelectItem(item);
     if (Showing(eUIBackpackType)) return Gui()->GetBackpackWnd()->IsSelectItem(item);
     // TODO(connect guiRemains::IsSelectItem): if (Showing(eUIRemainsType)) return
     // Gui()->GetRemainsWnd()->IsSelectItem(item);
@@ -44,10 +45,8 @@ Item* uiBackpackCellCallback::GetItem(int idx) {
     // TODO(connect guiAdventureResult::GetFilterItem): if (Showing(eUIAdventureResultType)) return
     // Gui()->GetAdventureResultWnd()->GetFilterItem(idx);
     if (Showing(eUIEquipmentStrengthenType)) return Gui()->GetEquipmentStrengthenWnd()->GetFilterItem(idx);
-    // TODO(connect guiHeroFireReset::GetHeroFireResource): if (Showing(eUIHeroFireResetType)) return
-    // Gui()->GetHeroFireWnd()->GetHeroFireResource(idx);
-    // TODO(connect guiHeroSelect::GetFilterItem): if (Showing(eUIHeroSelectType)) return
-    // Gui()->GetHeroSelectWnd()->GetFilterItem(idx);
+    if (Showing(eUIHeroFireResetType)) return Gui()->GetHeroFireWnd()->GetHeroFireResource(idx);
+    if (Showing(eUIHeroSelectType)) return Gui()->GetHeroSelectWnd()->GetFilterItem(idx);
     if (Showing(eUIBackpackType)) return Gui()->GetBackpackWnd()->GetItemFilterByIdx(idx);
     // TODO(connect guiRemains::GetItemFilterByIdx): if (Showing(eUIRemainsType)) return
     // Gui()->GetRemainsWnd()->GetItemFilterByIdx(idx);
@@ -88,8 +87,7 @@ void uiBackpackCellCallback::OnClickEvent(uint32_t idMix) {
     if (Showing(eUIAdventureResultType)) return DescribeItem(item, eUIAdventureResultType);
     if (Showing(eUIHeroFireResetType)) return DescribeItem(item, eUIHeroFireResetType);
     if (Showing(eUIBackpackType)) return Gui()->GetBackpackWnd()->OnClickItemSlot(item);
-    // TODO(connect guiHeroSelect::OnClickItemSlot): if (Showing(eUIHeroSelectType)) return
-    // Gui()->GetHeroSelectWnd()->OnClickItemSlot(item);
+    if (Showing(eUIHeroSelectType)) return Gui()->GetHeroSelectWnd()->OnClickItemSlot(item);
     // TODO(connect guiRemains::OnClickItemSlot): if (Showing(eUIRemainsType)) return
     // Gui()->GetRemainsWnd()->OnClickItemSlot(item);
     if (Showing(eUIGodWeaponInfoType)) return Gui()->GetGodEquipmentInfoWnd()->OnClickItemSlot(item);

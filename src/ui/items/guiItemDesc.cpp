@@ -9,6 +9,7 @@
 #include "data/tables/ShopDataConfig.h"
 #include "model/Molin.h"
 #include "ui/framework/Ui.h"
+#include "ui/heroes/guiHeroInfo.h"
 #include "ui/items/ItemRules.h"
 
 namespace tarnvale {
@@ -50,8 +51,7 @@ uint32_t PriceOf(const ShopData& good) {
 }
 
 bool IsHeroInUpgradeMode() {
-    // TODO(connect guiHeroInfo::isCanUpgradeMode): return Gui()->GetHeroInfoWnd()->isCanUpgradeMode();
-    return true;
+    return Gui()->GetHeroInfoWnd()->isCanUpgradeMode();
 }
 
 uint32_t StonesPerSummon(const ItemData& stone) {

@@ -3,6 +3,7 @@
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
 #include "ui/framework/Ui.h"
+#include "ui/heroes/guiHeroSelect.h"
 #include "ui/items/ItemRules.h"
 #include "ui/items/guiItemDesc.h"
 
@@ -109,8 +110,7 @@ void guiItemDesc::OnClickSummon() {
     if (_idSoulStone != Tables()->GetMarketConfig()->idDIYSoulStone)
         return Net()->Request_Action(actionMolinSummonBySoulStone, _idSoulStone, _nSoulSummmAmount);
     Gui()->ShowWnd(eUIHeroSelectType, eUIItemDescType, _idSoulStone);
-    // TODO(connect guiHeroSelect::ShowSelectLib):
-    // Gui()->GetHeroSelectWnd()->ShowSelectLib(Tables()->GetItemConfig()->vecDIYHeroItemLib);
+    Gui()->GetHeroSelectWnd()->ShowSelectLib(Tables()->GetItemConfig()->vecDIYHeroItemLib);
 }
 
 void guiItemDesc::OnSoulStoneSummonVoulmeChange(float value) {

@@ -8,6 +8,7 @@
 #include "data/tables/MolinDataConfig.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/heroes/guiHeroSelect.h"
 #include "ui/items/ItemRules.h"
 #include "ui/shop/SummonTrack.h"
 #include "ui/shop/Summoning.h"
@@ -314,8 +315,7 @@ void guiSpin::OnClickWishHeroSlot(int32_t slot) {
     const std::vector<uint32_t> candidates = WishCandidates(data, data.arrSpinWishHero[slot]);
     if (candidates.empty()) return;
     Gui()->ShowWnd(eUIHeroSelectType, eUISpinType);
-    // TODO(connect guiHeroSelect::ShowSelectLibByHeroList):
-    // Gui()->GetHeroSelectWnd()->ShowSelectLibByHeroList(candidates);
+    Gui()->GetHeroSelectWnd()->ShowSelectLibByHeroList(candidates);
 }
 
 void guiSpin::SelectWishHero(uint32_t idHero) {

@@ -1,10 +1,9 @@
-// Levelling, outfitting, awakening and releasing heroes, soul resonance, and the list of popular heroes.
+// Awakening and releasing heroes, soul resonance, and the list of popular heroes.
 #include "sandbox/kit/Kit.h"
 
 namespace tarnvale::sandbox {
 namespace {
 
-constexpr uint32_t kMostLevelsAtOnce = 10;
 constexpr uint32_t kMostDismissedAtOnce = 30;
 constexpr uint32_t kFreeResetCampaignLevel = 100;
 constexpr uint32_t kRollbackFloor = 4;
@@ -32,54 +31,17 @@ std::vector<_stItemInfo*> WornBy(_stMolinInfo& hero) {
     return worn;
 }
 
-void TakeOff(Role& role, _stItemInfo& slot) {
-    Require(slot.idItem != 0, "nothing is worn there");
-    RequireOrTell(role.Bag().FreeSlots() > 0, "Your backpack is full.");
-    role.Bag().Insert(std::exchange(slot, {}));
-}
-
 void Undress(Role& role, _stMolinInfo& hero) {
-    for (_stItemInfo* slot : WornBy(hero)) TakeOff(role, *slot);
-}
-
-void PutOn(Role& role, _stItemInfo& slot, uint32_t idItem) {
-    const _stItemInfo before = std::exchange(slot, role.Bag().Remove(idItem));
-    if (before.idItem != 0) role.Bag().Insert(before);
-}
-
-const ItemData& RowOfCarried(Role& role, uint32_t idItem) {
-    const _stItemInfo& item = Found(role.Bag().Find(idItem), "no such item");
-    return Found(role.tables.GetItemConfig()->GetItemData(item.idData), "unknown item");
+    for (_stItemInfo* slot : WornBy(hero)) {
+        RequireOrTell(role.Bag().FreeSlots() > 0, "Your backpack is full.");
+        role.Bag().Insert(std::exchange(*slot, {}));
+    }
 }
 
 void Release(Role& role, uint32_t id) {
     Require(!role.Hero(id).IsLock(), "the hero is locked");
     role.RemoveHero(id);
     role.UpdateResonance();
-}
-
-void LevelUp(Role& role, Request& request) {
-    const MolinDataConfig& growth = Growth(role);
-    _stMolinInfo& hero = role.Hero(request.role);
-    const uint32_t target = hero.usLevel + request.d1;
-    Require(request.d1 >= 1 && request.d1 <= kMostLevelsAtOnce, "not a number of levels");
-    Require(!IsResonating(role, hero), "the hero is in soul resonance");
-    Require(target <= At(growth._listMolinStepMaxLevel, hero.ucStepLev - 1), "past the step's level cap");
-    for (uint32_t level = hero.usLevel; level < target; ++level) {
-        for (size_t kind = 0; kind < growth._listMolinLevelCost.size(); ++kind) {
-            const uint32_t price = At(growth._listMolinLevelCost[kind], level - 1);
-            const uint32_t money = growth._arrMolinCostMaterilId[kind];
-            if (price != 0 && money < kMoneyKinds) role.Pay(money, price);
-        }
-        role.CountDaily(eDMTUpgradeHero);
-        role.CountWeekly(eWMTHeroUpgrade);
-        role.RaiseAchievement(eATHeroLevel, level);
-        role.CountTrials({eLTMTUpgradeHero6, eLTMTUpgradeHero17, eLTMTUpgradeHero26});
-        role.SetTrials({eLTMTHeroMaxLevel36, eLTMTHeroMaxLevel47}, level);
-    }
-    hero.usLevel = static_cast<uint16_t>(target);
-    role.UpdateResonance();
-    role.Send(actionMolinUpgrade, {.role = hero.id, .d1 = target});
 }
 
 void Awaken(Role& role, Request& request) {
@@ -207,33 +169,6 @@ void SetAutoDismissal(Role& role, Request& request) {
     SetBit(role.data.uMyFlag, eAutoFireLowQualityHero, request.d1 != 0);
 }
 
-void MountEquipment(Role& role, Request& request) {
-    _stMolinInfo& hero = role.Hero(request.role);
-    const ItemData& row = RowOfCarried(role, request.d1);
-    Require(
-        row.isEquipment() && row._uEquipmentProfessionType == uint32_t(KindOf(role, hero).ucEquipmentProfessionType),
-        "the hero cannot wear that");
-    PutOn(role, At(hero.arrEquip, row._subType), request.d1);
-    role.Send(request.code, request);
-}
-
-void UnmountEquipment(Role& role, Request& request) {
-    TakeOff(role, At(role.Hero(request.role).arrEquip, request.d1));
-    role.Send(request.code, request);
-}
-
-void MountRelic(Role& role, Request& request) {
-    Require(role.IsOpen(eSLockRelicEquipment), "relics are not open");
-    Require(RowOfCarried(role, request.d2).isRelicEquipment(), "not a relic");
-    PutOn(role, At(role.Hero(request.role).arrRelicEquip, request.d1), request.d2);
-    role.Send(request.code, request);
-}
-
-void UnmountRelic(Role& role, Request& request) {
-    TakeOff(role, At(role.Hero(request.role).arrRelicEquip, request.d1));
-    role.Send(request.code, request);
-}
-
 void SetResonance(Role& role, Request& request) {
     if (request.d2 != 0) {
         const _stMolinInfo& hero = role.Hero(request.d2);
@@ -270,17 +205,12 @@ void PushPopularHeroes(Role& role) {
 }  // namespace
 
 void RegisterHeroes(Rules& rules) {
-    rules.actions.Add(actionMolinUpgrade, LevelUp);
     rules.actions.Add(actionMolinAwaken, Awaken);
     rules.actions.Add(actionMolinDecompose, Dismiss);
     rules.actions.Add(actionMolinReset, Reset);
     rules.actions.Add(actionMolinRollback, Rollback);
     rules.actions.Add(actionMolinLockOrUnlock, SetLock);
     rules.actions.Add(actionMolinSetLowQualityAutoFire, SetAutoDismissal);
-    rules.actions.Add(actionEquipmentMount, MountEquipment);
-    rules.actions.Add(actionEquimentUnmount, UnmountEquipment);
-    rules.actions.Add(actionRelicEquipmentMount, MountRelic);
-    rules.actions.Add(actionRelicEquipmentUnmount, UnmountRelic);
     rules.actions.Add(actionSoulResonanceSet, SetResonance);
     rules.entered.Add(PushPopularHeroes);
 }

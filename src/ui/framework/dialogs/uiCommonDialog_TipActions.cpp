@@ -8,6 +8,7 @@
 #include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
+#include "ui/heroes/guiHeroAwaken.h"
 
 namespace tarnvale {
 namespace {
@@ -94,9 +95,7 @@ bool uiCommonDialog_Tip::Confirm(const Player& player) {
         case eCDTHeroLevelLimitGoUpgradeAdventure: GoToHeroList(); break;
         case eCDTResetMatrixSlotGame: Net()->Request_Action(actionMatrixSlotGameReset, d2, player.GetDiamond()); break;
         case eCDTComplainConfirm: Net()->Request_Action(actionComplainPlayerTalk, 0, d1, d2); break;
-        case eCDTAwakenWaringTip:
-            // TODO(connect guiHeroAwaken::OnClickAwaken): Gui()->GetHeroAwakenWnd()->OnClickAwaken(true);
-            break;
+        case eCDTAwakenWaringTip: Gui()->GetHeroAwakenWnd()->OnClickAwaken(true); break;
         default: ConfirmPurchase(player);
     }
     return true;
