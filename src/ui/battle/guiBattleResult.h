@@ -26,7 +26,7 @@ public:
 
 private:
     bool IsJustShown() const;
-    void OnCampaignLost(bool bHandExit);
+    void TeachAfterDefeat(bool bCanBorrow, bool bHandExit);
     void OfferFirstPurchase();
     void LeaveActivityWindows();
 
