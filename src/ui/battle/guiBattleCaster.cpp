@@ -109,7 +109,7 @@ void guiBattle::CastGodWeaponSkill() {
 void guiBattle::ShowRemains(const Player& player) {
     _arrRemainsSlotsItemFill.clear();
     const ItemPackage& bag = *player.GetBackPackage();
-    for (const auto& item : bag.GetItemList()) {
+    for (const auto& item : bag._listItem) {
         const bool isRemains = item->GetData() && item->GetData()->_uType == eItemTypeRemains;
         if (isRemains && _arrRemainsSlotsItemFill.size() < kRemainsSlots) _arrRemainsSlotsItemFill.push_back(item);
     }

@@ -61,7 +61,7 @@ std::shared_ptr<_stRoleInfo> CampaignOpponent(uint32_t level, uint32_t passed) {
 /// Tells the player when the rewards might not fit.
 bool CheckBagRoom(const Player& player, _eActivityType activity) {
     const bool inRun = GobalFun::isAdventureCopymap(activity);
-    if (player.GetBackPackage()->GetEmptySlotSize() >= (inRun ? kFreeRunSlotsNeeded : kFreeSlotsNeeded)) return true;
+    if (player.GetBackPackage()->GetEmptySlotAmount() >= (inRun ? kFreeRunSlotsNeeded : kFreeSlotsNeeded)) return true;
     Gui()->ShowDialogTip(GameTxt(inRun ? kTextRunBagFull : kTextBagFull));
     return false;
 }

@@ -1,12 +1,12 @@
 // The redraw of team selection, its small buttons and its banners.
 
+#include "core/base/ExchangeSort.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/MapLevelConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "ui/battle/DuelHeads.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiSelectTeam.h"
-#include "ui/framework/ExchangeSort.h"
 #include "ui/heroes/uiRaceMenu.h"
 
 namespace tarnvale {
@@ -119,12 +119,11 @@ void guiSelectTeam::UpdateUIInfo() {
 }
 
 void guiSelectTeam::UpdateHeroList(const Player& player) {
-    const _eRaceType race = _raceMenu->GetCurrentRaceType();
     std::vector<Molin*> heroes;
     for (const auto& hero : player._listMolin) {
         if (hero->GetData()->ucHeroFlag != 1 || IsBarredFrom(_currentActivity, *hero, *player._playerdata)) continue;
         if (GobalFun::isAdventureCopymap(_currentActivity) && !hero->_info->isAdventureTeamer()) continue;
-        if (race != eRaceUnknow && hero->GetData()->uRace != race) continue;
+        if (!_raceMenu->Admits(hero->GetData()->uRace)) continue;
         if (!_bCalaculateAttr) hero->RecalaculateAttr();
         heroes.push_back(hero.get());
     }
