@@ -6,7 +6,7 @@
 #include "map/GameMapBlock.h"
 #include "ui/battle/DuelHeads.h"
 #include "ui/battle/FightUi.h"
-#include "ui/framework/widgets/Buttons.h"
+#include "ui/framework/widgets/ButtonWidgets.h"
 
 namespace tarnvale {
 namespace {

@@ -9,7 +9,7 @@
 #include "data/tables/SkillDataConfig.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiBattle.h"
-#include "ui/framework/widgets/Animations.h"
+#include "ui/framework/widgets/ValueWidgets.h"
 
 namespace tarnvale {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/host/Prefs.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiSelectTeam.h"
-#include "ui/framework/widgets/Animations.h"
+#include "ui/framework/widgets/ValueWidgets.h"
 
 namespace tarnvale {
 namespace {

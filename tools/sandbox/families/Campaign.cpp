@@ -24,6 +24,13 @@ void FinishLevel(Role& role, Fight& fight) {
     if (fight.winFlag) fight.reward.Roll(LevelOf(role, fight).idRewardDroptable);
 }
 
+// The uses of the lent heroes are never given back.
+void BorrowHelpHero(Role& role, Request& request) {
+    uint8_t& used = role.data.ucTowerHelpHeroMask;
+    Require(request.d1 <= UINT8_MAX && (request.d1 & used) == used, "not a further use of a help hero");
+    used = static_cast<uint8_t>(request.d1);
+}
+
 void BuySpeedBow(Role& role, Request&) {
     const GameDataConfig& game = *role.tables.GetGameConfig();
     role.Pay(eMoneyDiamond, AtOrLast(game._listSpeedBowBuyCost, role.data.usSpeedBowTodayBuyTimes++));
@@ -92,6 +99,7 @@ void BuyQuickIdle(Role& role, Request&) {
 
 void RegisterCampaign(Rules& rules) {
     rules.fights.Add(eActivityTypeCampaign, {BeginLevel, FinishLevel});
+    rules.actions.Add(actionHelpHeroMask, BorrowHelpHero);
     rules.actions.Add(actionSpeedBowBuy, BuySpeedBow);
     rules.actions.Add(actionIdleGet, CollectIdle);
     rules.actions.Add(actionBuyQuickIdle, BuyQuickIdle);

@@ -14,8 +14,9 @@ void BeginTableFight(Role& role, const Fight& fight) {
     const _stPlayerData& data = role.data;
     Require(data.uLevel >= row.uOpenPlayerLevelCondition && data.uCampaignLevel >= row.uOpenCampgainLevelCondition,
             "the level is locked");
-    Require(fight.target <= data.arrActivityPassStep[fight.activity] + (fight.sweep ? 0u : 1u),
-            "the level is not reached");
+    // A tower's next floor may be swept unseen; a daily trial must have been won once.
+    const bool repeats = fight.sweep && fight.activity <= eActivityTypeChonglinQiyuIII;
+    Require(fight.target <= data.arrActivityPassStep[fight.activity] + (repeats ? 0u : 1u), "the level is not reached");
     RequireOrTell(row.uPerdayLimitTimes == 0 || data.arrActivityTodayTimes[fight.activity] < row.uPerdayLimitTimes,
                   "No attempts are left today.");
 }
