@@ -29,7 +29,7 @@ def _own_point(index, x, z):
         parts = [node("empty", tag("MeshRenderer", model="models/slot_empty", blend="transparent", color="#ffffffb0"),
                       rotation=(0, -FACING, 0)),
                  node("floor", tag("MeshRenderer", model="models/slot_taken", blend="transparent"), active=False),
-                 tag("BoxCollider", center=(0, 0.1, 0), size=(2.6, 0.2, 2.6))]
+                 tag("BoxCollider", center=(0, 0.55, 0), size=(2.5, 1.1, 2.5))]  # Tall, so that a drop on a hero counts.
     return node(f"position ({index})", *parts, position=(x, 0, z), rotation=(0, FACING, 0), layer="TEAMPOS")
 
 

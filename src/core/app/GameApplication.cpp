@@ -38,8 +38,8 @@ Camera* BuildGameCamera(Node* parent) {
     camera->fieldOfView = 34;
     camera->cullingMask = ~LayerMask("UI3DTOON");
     BattleCamera* battleView = node->AddComponent<BattleCamera>();
-    battleView->_vSetting = {0, 11, -22};
-    battleView->_vBattle = {0, 11.5f, -19};
+    battleView->_vSetting = {0, 13.6f, -24};
+    battleView->_vBattle = {0, 12.6f, -22};
     node->SetLocalPosition(battleView->_vSetting);
     node->SetLocalEuler({29, 0, 0});
     node->SetActive(true);

@@ -178,6 +178,7 @@ void guiBattle::UpdateTeams(const Player& player, const IRole* opponent) {
         SetShown(slot, unit != nullptr);
         if (!unit) return;
         UpdateHeroSlot(slot, unit, false, unit->IsDead());
+        SetGray(slot->GetNode(), unit->IsDead());
         slot->GetNode()->Require<Image>("Image (hp)/Fill")->SetFillAmount(unit->GetHpPercent());
     };
     for (uint32_t i = 0; i < kTeamSlots; ++i) {

@@ -1,0 +1,188 @@
+#include "data/tables/ActivityConfig.h"
+#include "data/tables/CampaignLevelConfig.h"
+#include "data/tables/RobotConfig.h"
+#include "net/transport/SocketManager.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/kit/World.h"
+#include "support/ClientFixture.h"
+#include "ui/battle/FightUi.h"
+#include "ui/battle/guiBattle.h"
+#include "ui/battle/guiSelectTeam.h"
+#include "ui/battle/uiSkillCard.h"
+
+namespace tarnvale {
+namespace {
+
+const std::string kContext = "Window(SelectTeam)/Image(Context)/";
+const std::string kInfo = kContext + "Image (Info)/";
+const std::string kResult = "Window(BattleResult)/Image(Context)/Image (FinalResult)/";
+
+class FightWindows : public ClientFixture {
+protected:
+    void SetUp() override { SignIn(); }
+
+    /// Changes the record on the server and in the client alike.
+    void EditRecord(const std::function<void(_stPlayerData&)>& change) {
+        pilot->Server().Edit([&](sandbox::World& world) { change(world.EditRole(LocalPlayer()->GetRoleId())->data); });
+        change(Record());
+    }
+    static _stPlayerData& Record() { return *LocalPlayer()->_playerdata; }
+    void Tap(const std::string& path) { Do("tap \"" + path + "\""); }
+
+    void OpenCampaign(uint32_t level) {
+        EditRecord([&](_stPlayerData& data) { data.uCampaignLevel = level - 1; });
+        Gui()->ShowWnd(eUISelectTeamType, eActivityTypeCampaign, level);
+    }
+    void OpenLevel(_eActivityType activity, int32_t level) {
+        const uint32_t robot = Tables()->GetActivityConfig()->GetData(activity, level)->idTeamOrPowerPercent;
+        LocalPlayer()->SetUITempTargetInfo(Tables()->GetRobotConfig()->GetRobotData(robot));
+        Gui()->ShowWnd(eUISelectTeamType, activity, level);
+    }
+    void OpenWithRobot(_eActivityType activity, int32_t nData2, int32_t nData3) {
+        LocalPlayer()->SetUITempTargetInfo(Tables()->GetRobotConfig()->GetRobotData(1));
+        Gui()->ShowWnd(eUISelectTeamType, activity, nData2, nData3);
+    }
+    void StartFight() {
+        Tap(kInfo + "Button(Go)");
+        pilot->Showing("Window(Battle)");
+    }
+};
+
+TEST(SweepOffer, NeedsAFifthMorePowerAndASuitableLevel) {
+    const struct {
+        _eActivityType activity;
+        int32_t level;
+        uint32_t power;
+        bool offered;
+    } cases[] = {
+        {eActivityTypeDoubleTowerA, 5, 1200, true},  {eActivityTypeDoubleTowerA, 5, 1199, false},
+        {eActivityTypeTower, 9, 9999, true},         {eActivityTypeTower, 10, 9999, false},
+        {eActivityTypeTower, 29, 9999, false},       {eActivityTypeTower, 30, 9999, true},
+        {eActivityTypeChonglinQiyuI, 3, 9999, true}, {eActivityTypeChonglinQiyuI, 4, 9999, false},
+        {eActivityTypeTowerHuman, 1, 9999, false},   {eActivityTypeCampaign, 1, 9999, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSweepOffered(c.activity, c.level, 3, c.power, 1000), c.offered) << c.activity << " " << c.level;
+}
+
+TEST_F(FightWindows, ASweepPassesTheFloorAndOpensTheNext) {
+    OpenLevel(eActivityTypeTower, 1);
+    Tap(kInfo + "Button(Sweep)");
+    pilot->Showing(kResult + "Image (win)");
+    EXPECT_EQ(Record().arrActivityPassStep[eActivityTypeTower], 1);
+    Do("run 1\ntap 640,690\nexpect \"" + kInfo + "Image (Level)\" \"Floor 2\"\nmirror");
+}
+
+TEST_F(FightWindows, ABorrowedHeroCostsAUseAndDealsFirst) {
+    EditRecord([](_stPlayerData& data) { data.ucTowerHelpHeroMask = 0x1F; });
+    OpenCampaign(31);
+    Tap(kContext + "Image (campaign)/Image (RT)/Button (helphero)");
+    Tap(kContext + "Image (HelpHero)/Image (List)/Button (0)");
+    Tap(kContext + "Image (HelpHero)/Button (select)");
+    EXPECT_EQ(Record().ucTowerHelpHeroMask, 0x1F) << "the first hero has no use left";
+    Tap(kContext + "Image (HelpHero)/Image (List)/Button (1)");
+    Tap(kContext + "Image (HelpHero)/Button (select)");
+    EXPECT_EQ(Record().ucTowerHelpHeroMask, 0x3F);
+    ASSERT_TRUE(LocalPlayer()->GetTeamMember(IRole::kTemporaryUnitId));
+    EXPECT_EQ(LocalPlayer()->GetTeamMember(IRole::kTemporaryUnitId)->GetLevel(), 50u);
+
+    StartFight();
+    ASSERT_TRUE(pilot->RunUntil([] { return LocalPlayer()->GetSkillCardAmount() > 0; }));
+    EXPECT_EQ(LocalPlayer()->GetSkillCardInfoByIdx(0)->idMolin, IRole::kTemporaryUnitId);
+    pilot->Showing(kResult + "Image (win)", 120);
+    Do("mirror");
+}
+
+TEST_F(FightWindows, OpeningDropsHeroesThatTheActivityBars) {
+    auto& teams = Record().arrTeamSetting;
+    teams[_stPlayerData::GetTeamType(eActivityTypePeakPVPI)] = {teams[eTeamDefault][0]};
+    auto& third = teams[_stPlayerData::GetTeamType(eActivityTypePeakPVPIII)] = {teams[eTeamDefault][0],
+                                                                                teams[eTeamDefault][1], 999999};
+    OpenWithRobot(eActivityTypePeakPVPIII, 1, 0);
+    EXPECT_EQ(third, (std::array<uint32_t, 5>{0, teams[eTeamDefault][1]}));
+}
+
+TEST_F(FightWindows, WithoutAnOpponentNoBattleIsSetUp) {
+    Gui()->ShowWnd(eUISelectTeamType, eActivityTypeCampaign, 1);
+    LocalPlayer()->SetUITempTargetInfo(nullptr);
+    Gui()->ShowWnd(eUISelectTeamType, eActivityTypeWorldBoss, 1);
+    EXPECT_FALSE(Gui()->IsWndShow(eUISelectTeamType));
+    EXPECT_NE(App()->GetCurrentGameSceneType(), eGSTBattle);
+}
+
+TEST_F(FightWindows, AnUnansweredChallengeLeavesNothingBehind) {
+    OpenWithRobot(eActivityTypeGuildBoss, 100, 100);
+    SocketManager::Instance()->divertSends = [](eProtocalCommand, const Bytes&) {};
+    Tap(kInfo + "Button(Go)");
+    SocketManager::Instance()->divertSends = nullptr;
+    EXPECT_EQ(App()->GetFixPlaySpeed(), 3u);
+    pilot->Run(43);
+    EXPECT_TRUE(Gui()->IsWndShow(eUISelectTeamType));
+    pilot->Run(3);
+    EXPECT_FALSE(Gui()->IsWndShow(eUISelectTeamType));
+    EXPECT_EQ(App()->GetFixPlaySpeed(), 0u);
+    Gui()->GetSelectTeam()->OnChallengeCallback();
+    EXPECT_FALSE(Battle()->IsBattle());
+}
+
+TEST_F(FightWindows, TheStripEndsWithTheCampaign) {
+    const uint32_t last = Tables()->GetCampaignLevelConfig()->_uMaxLevel;
+    OpenCampaign(last);
+    Do(Format("expect \"{0}Image (campaign)/Image (levels)/Image (3)\" \"{1}\"", kContext, last));
+    EXPECT_FALSE(pilot->FindShowing(kContext + "Image (campaign)/Image (levels)/Image (4)"));
+    OpenCampaign(last + 1);
+    EXPECT_FALSE(pilot->FindShowing(kContext + "Image (campaign)/Image (levels)/Image (3)"));
+}
+
+TEST_F(FightWindows, TheServerKeepsAGodWeaponsInstallationAndRemoval) {
+    EditRecord([](_stPlayerData& data) { data.arrGodEquipmentLevel[1] = data.arrGodEquipmentLevel[3] = 14; });
+    const std::string chooser = "Window(SelectGodWeapon)/Image(Context)/Image (Info)/";
+    for (const auto& [button, kept] : {std::pair{"Button(Install)", 3}, {"Button(UnInstall)", 0}}) {
+        OpenCampaign(31);
+        Tap(kInfo + "Button (GodWeapon)");
+        Tap(chooser + "Image (List)/Context/Cell (3)");
+        Tap(chooser + button);
+        Do("mirror");
+        EXPECT_EQ(Record().ucGodEquipmentInstall, kept);
+    }
+}
+
+TEST_F(FightWindows, TheSlotsFollowTheHand) {
+    OpenCampaign(91);
+    StartFight();
+    Player& player = *LocalPlayer();
+    guiBattle& battle = *Gui()->GetBattleWnd();
+    ASSERT_TRUE(pilot->RunUntil([&] { return player.IsFightingStatus() && player.GetSkillCardAmount() > 3; }));
+    const uint32_t played = player.GetSkillCardInfoByIdx(1)->id;
+    battle.OnClickUseSkillCard(player.GetSkillCardInfoByIdx(1));
+    EXPECT_FALSE(player.GetSkillCardInfo(played));
+    for (uint32_t i = 0; i < player.GetSkillCardAmount(); ++i) {
+        const uiSkillCard* slot =
+            battle.GetSkillCardUI(battle.GetSkillCardPositionById(player.GetSkillCardInfoByIdx(i)->id));
+        EXPECT_EQ(slot->GetNode()->SiblingIndex(), static_cast<int>(i));
+    }
+
+    // A knock-out card whose hero is gone gets no effect, and must show all the same.
+    const auto orphan = std::make_shared<SkillCardInfo>();
+    player._listSkillCardInfo = {orphan};
+    orphan->id = 9999;
+    battle.UpdateSkillCardInfo();
+    pilot->Run(0.2f);
+    const Node* slot = battle.GetSkillCardUI(battle.GetSkillCardPositionById(orphan->id))->GetNode();
+    EXPECT_TRUE(slot->Require("Image/Image (Card)")->IsActiveInHierarchy());
+    player._listSkillCardInfo.clear();
+}
+
+TEST_F(FightWindows, StatisticsOutliveTheOpponentAndDrawItsNameLiterally) {
+    const auto rival = std::make_shared<_stRoleInfo>(*Tables()->GetRobotConfig()->GetRobotData(1));
+    rival->szName = "<b>{0}</b>";
+    Screens().BattleResultAnalysis().AddLastBattleData(LocalPlayer(), GameBattle::CreateTarget(rival).get(), false, 0);
+    Gui()->ShowWnd(eUIBattleResultAnalysisType);
+    const std::string half = "Window(BattleResultAnalysis)/Image(Context)/Image (Target)/";
+    EXPECT_EQ(pilot->Showing(half + "Head/Text(Name)")->Require<Text>()->PlainText(), rival->szName);
+    EXPECT_TRUE(pilot->FindShowing(half + "Image (win)"));
+    EXPECT_TRUE(pilot->FindShowing(half + "Grid(teamer)/Cell (0)"));
+}
+
+}  // namespace
+}  // namespace tarnvale
