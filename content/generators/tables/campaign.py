@@ -18,8 +18,11 @@ OPENING_GIFTS = {
     1: "scroll 1", 2: "gear2101 1", 3: "gear2121 1", 4: "scroll 1", 5: "gear2201 1", 6: "scroll 10", 7: "hero1007 1", 8:
     "hero1038 1", 9: "hero1021 1", 10: "abysskey 3 + potion 100"
 }
-# Special rules by level: the kind, whose words are game text 5300 + kind, and its value.
-RULES = {15: (1, 0), 25: (3, 1006), 35: (4, 1), 45: (5, 0), 55: (6, 0), 65: (7, 0), 75: (3, 1026), 85: (4, 2)}
+# Special rules by level: the kind, whose words are game text 5300 + kind, and its value, which may name a status.
+RULES = {
+    15: (1, 1), 25: (3, 1006), 35: (4, 1), 45: (5, "keen"), 55: (6, "thirst"), 65: (7, "hardened"), 75: (3, 1026),
+    85: (4, 2)
+}
 
 
 def enemy_share(level):
@@ -50,7 +53,14 @@ def _enemies(game, level, chapter):
         return game.robots.add(ROBOTS + level, *OPENING[level - 1], hp_bonus=LESSON_HP_PERCENT.get(level, 0) * 100)
     boss = chapter.number("boss") if level % CHAPTER_LENGTH == 0 else None
     team = game.robots.pick(level, [int(id) for id in chapter.foes.split()], leader=boss)
-    return game.robots.add_match(ROBOTS + level, team, level, enemy_share(level), rule=RULES.get(level, ""))
+    return game.robots.add_match(ROBOTS + level, team, level, enemy_share(level), rule=_rule(game, level))
+
+
+def _rule(game, level):
+    if level not in RULES:
+        return ""
+    kind, value = RULES[level]
+    return kind, game.statuses.id(value, 1) if isinstance(value, str) else value
 
 
 def _reward(level):

@@ -300,8 +300,11 @@ void guiSelectTeam::ShowNewTowerLevelTip(_eActivityType activity) {
     if (!player) return;
     Node* floors = Require(kFloorBanner)->Require("Image (floor)");
     const int32_t next = player->_playerdata->arrActivityPassStep.at(activity) + 1;
-    for (int32_t i = 0; i < int32_t{kFloorsOnBanner}; ++i)
-        SetText(floors->Require(Format("Image/Image ({0})", i)), kLabel, GameTxt(kTextFloor, next - i));
+    for (int32_t i = 0; i < int32_t{kFloorsOnBanner}; ++i) {
+        Node* sign = floors->Require(Format("Image/Image ({0})", i));
+        SetText(sign, kLabel, GameTxt(kTextFloor, next - i));
+        SetShown(sign, next - i > 0);
+    }
     SetShown(Require(kFloorBanner), true);
     Replay(floors);
     CancelInvoke("HideNewTowerTip");

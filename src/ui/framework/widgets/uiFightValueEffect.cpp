@@ -19,6 +19,7 @@ void uiFightValueEffect::Configure(const Element& element) {
     _fDelayDestorySec = element.Float("linger", _fDelayDestorySec);
     _fAlphaOutInDuration = element.Float("fade", _fAlphaOutInDuration);
     _vecForward.y = -element.Float("rise", -_vecForward.y);
+    _fPace = element.Float("pace", _fPace);
     _tweenEasing = element.Bool("overshoot") ? Ease::OutBack : Ease::OutQuad;
     _bIgnoreTimeScale = element.Bool("unscaled");
     if (_fAlphaOutInDuration > 0) SetAlpha(0);
@@ -57,7 +58,7 @@ void uiFightValueEffect::SetAlpha(float alpha) {
 void uiFightValueEffect::OnUpdate() {
     if (_fDelayVisibleSec > 0) return Launch();
     _fElapseTime += Time::Delta();
-    GetNode()->SetAnchoredPosition(GetNode()->AnchoredPosition() - Vec2(_vecForward) * Time::Delta());
+    GetNode()->SetAnchoredPosition(GetNode()->AnchoredPosition() - Vec2(_vecForward) * _fPace * Time::Delta());
     if (_fAlphaOutInDuration > 0) {
         const float fadeIn = _fElapseTime / (_fAlphaOutInDuration * 0.25f);
         SetAlpha(fadeIn < 1 ? fadeIn : Clamp01((_fLifeTime - _fElapseTime) / _fAlphaOutInDuration));

@@ -12,7 +12,7 @@ class Graphic;
 /// A floating text that pulses, drifts, fades with every graphic below it, and then destroys itself.
 ///
 /// Attributes: `from` and `to` (scales), `duration` of one pulse, `pulses`, `linger` after the last, `fade`, `rise`,
-/// `overshoot`, `unscaled`.
+/// `pace`, `overshoot`, `unscaled`.
 class uiFightValueEffect : public Component {
 public:
     void Configure(const Element& element);
@@ -39,6 +39,8 @@ private:
     float _fDelayDestorySec = 0.6f;
     float _fAlphaOutInDuration = 0.3f;
     Vec3 _vecForward{0, -30, 0};
+    /// Multiplies the drift, so that texts that follow each other closely stay apart.
+    float _fPace = 1;
 
     uint32_t _uDestoryLeaveTimes = 0;
     float _fElapseTime = 0;
