@@ -12,9 +12,9 @@ namespace tarnvale {
 inline constexpr uint32_t kTextFloor = 8293;
 
 /// The tutorial events that these windows wait for.
-enum class Lesson : uint32_t { SecondLevel = 3, FirstDefeat = 14 };
+enum class FightLesson : uint32_t { SecondLevel = 3, FirstDefeat = 14 };
 
-inline bool HasLearnt(Lesson lesson) {
+inline bool HasLearnt(FightLesson lesson) {
     const Player* player = LocalPlayer();
     return player && (player->_playerdata->uLearnMask & GobalFun::GetBitsMask(static_cast<uint32_t>(lesson)));
 }

@@ -92,7 +92,7 @@ void guiBattle::OnClickUseSkillCard(SkillCardInfo* card, bool bForceLearn) {
     Player* player = LocalPlayer();
     if (!player || !card) return;
     // In the second fight the tutorial plays the cards.
-    if (player->GetMaxMapLev() == 1 && !bForceLearn && !HasLearnt(Lesson::SecondLevel)) return;
+    if (player->GetMaxMapLev() == 1 && !bForceLearn && !HasLearnt(FightLesson::SecondLevel)) return;
 
     const uint32_t id = card->id;  // Playing the card may free it.
     const SkillCardList& hand = player->_listSkillCardInfo;

@@ -40,7 +40,7 @@ void guiBattleResult::OnCreate() {
 }
 
 bool guiBattleResult::IsPopAnimationEffect() {
-    return HasLearnt(Lesson::FirstDefeat);
+    return HasLearnt(FightLesson::FirstDefeat);
 }
 
 void guiBattleResult::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
@@ -66,7 +66,7 @@ void guiBattleResult::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 void guiBattleResult::TeachAfterDefeat(bool bCanBorrow, bool bHandExit) {
     // TODO(connect guiHelp::ActiveHelpEvent): if (bCanBorrow && Gui()->GetHelpWnd()->GetCurrentHelpEvent() ==
     // eHMELevel6) return Gui()->GetHelpWnd()->ActiveHelpEvent(eHMELevel6, 2);
-    if (HasLearnt(Lesson::FirstDefeat) || bHandExit) return;
+    if (HasLearnt(FightLesson::FirstDefeat) || bHandExit) return;
     // TODO(connect guiHelp::ActiveHelpEvent): Gui()->GetHelpWnd()->ActiveHelpEvent(eHMEDeadLearn, 0);
 }
 
@@ -121,7 +121,8 @@ bool guiBattleResult::IsJustShown() const {
 }
 
 void guiBattleResult::OnClickBack(bool bForce) {
-    if (bForce || !IsJustShown()) OnClickClose();
+    // Closing leaves the battle, which must not happen again for a result that is gone.
+    if (IsShowing() && (bForce || !IsJustShown())) OnClickClose();
 }
 
 void guiBattleResult::OnClickNextLevelContinue() {

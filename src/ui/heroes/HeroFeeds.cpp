@@ -2,6 +2,7 @@
 
 #include "data/tables/MolinDataConfig.h"
 #include "model/Molin.h"
+#include "ui/battle/guiSelectTeam.h"
 #include "ui/framework/Ui.h"
 #include "ui/heroes/guiHeroAwaken.h"
 #include "ui/heroes/guiHeroBook.h"
@@ -67,15 +68,28 @@ constexpr HeroFeed kGodEquipment{
     [](IMolin& hero) { Gui()->GetGodEquipmentInfoWnd()->SelectMolin(hero.GetId()); },
 };
 
-// TODO(connect guiSelectTeam): a feed: GetMolinFilter; "Select" = isInTeam, else "Dead" = isDead && HasMark, else
-// "Lock" = !isCanSelect; EnableLongPress; SelectMolin
+constexpr HeroFeed kSelectTeam{
+    eUISelectTeamType,
+    [](int idx) -> IMolin* { return Gui()->GetSelectTeam()->GetMolinFilter(idx); },
+    [](Cell& cell, IMolin& hero, int) {
+        const guiSelectTeam& window = *Gui()->GetSelectTeam();
+        const bool chosen = window.isInTeam(hero.GetId());
+        const bool dead = !chosen && window.isDead(&hero) && cell.HasMark("Dead");
+        cell.ShowMark("Select", chosen);
+        cell.ShowMark("Dead", dead);
+        cell.ShowMark("Lock", !chosen && !dead && !window.isCanSelect(&hero));
+        cell.EnableLongPress(&hero);
+    },
+    [](IMolin& hero) { Gui()->GetSelectTeam()->SelectMolin(hero.GetId()); },
+};
+
 // TODO(connect guiProtectedTeam): a feed: GetMolinFilter; "Select" = isInTeam(id), "Lock" = !that &&
 // !isCanSelect(kind); EnableLongPress; SelectMolin
 // TODO(connect guiHeroMission): a feed: GetHeroFilter; "Select" = IsHeroInSelect(id); OnClickHeroSlot(id)
 // TODO(connect guiMapBlockEvent): a feed: GetMolinFilter; "Select" = _idCampCurrentSelectNewHero == id,
 // ShowHealth(HpFraction(uHPMillionPercent)); OnClickHeroSlot(id)
 
-constexpr HeroFeed kFeeds[] = {kHeroList, kBook, kFireReset, kAwaken, kGodEquipment};
+constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kBook, kFireReset, kAwaken, kGodEquipment};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/SkillDataConfig.h"
 #include "model/Molin.h"
+#include "ui/battle/guiSelectTeam.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/HeroDisplay.h"
@@ -27,17 +28,14 @@ struct Lineup {
 
 Lineup OwnLineup() {
     Lineup lineup{std::static_pointer_cast<IPlayer>(LocalPlayer()->shared_from_this())};
-    std::vector<uint32_t> ids;
-    // TODO(connect guiSelectTeam::GetMyBattleTeamList): ids = Gui()->GetSelectTeam()->GetMyBattleTeamList();
-    for (const uint32_t id : ids) {
+    for (const uint32_t id : Gui()->GetSelectTeam()->GetMyBattleTeamList()) {
         if (Molin* hero = lineup.side->GetMolin(id)) lineup.heroes.push_back(hero->shared_from_this());
     }
     return lineup;
 }
 
 Lineup OpponentLineup() {
-    std::shared_ptr<_stRoleInfo> record;
-    // TODO(connect guiSelectTeam::GetTargetInfo): record = Gui()->GetSelectTeam()->GetTargetInfo();
+    const auto record = Gui()->GetSelectTeam()->GetTargetInfo();
     if (!record) return {};
     Lineup lineup{std::make_shared<IPlayer>()};
     lineup.side->Create(record);

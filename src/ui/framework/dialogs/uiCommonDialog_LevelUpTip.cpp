@@ -3,6 +3,7 @@
 #include "core/screens/Screens.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/IdleConfig.h"
+#include "ui/battle/guiBattleResult.h"
 #include "ui/framework/Ui.h"
 
 namespace tarnvale {
@@ -32,7 +33,7 @@ const Lesson* LessonOf(int32_t lock) {
 }
 
 void Begin(const Lesson& lesson) {
-    // TODO(connect guiBattleResult::OnClickBack): Gui()->GetBattleResult()->OnClickBack(true);
+    Gui()->GetBattleResult()->OnClickBack(true);
     if (Gui()->IsWndShow(eUISelectTeamType)) Screens().SelectTeam().OnClickBack(false);
     Gui()->ShowWnd(eUINavFrame, kNavPageWorld);
     if (uiGameWnd* window = Gui()->GetWnd(lesson.window)) window->SetHelpGotoFlag(true);
