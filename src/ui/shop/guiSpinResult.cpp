@@ -219,7 +219,10 @@ void guiSpinResult::OnClickSpinAgain() {
 }
 
 void guiSpinResult::OnClickHero(uint32_t idHero) {
-    if (!IsTurningCards()) Gui()->ShowWnd(eUIHeroBookType, idHero, eDialogSpinResultType);
+    if (IsTurningCards()) return;
+    // The book lies below this window, and brings it back when it closes.
+    Gui()->HideWnd(eDialogSpinResultType);
+    Gui()->ShowWnd(eUIHeroBookType, idHero, eDialogSpinResultType);
 }
 
 void guiSpinResult::OnClickLuckTip() {
