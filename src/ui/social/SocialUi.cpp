@@ -1,6 +1,5 @@
 #include "ui/social/SocialUi.h"
 
-#include "model/ItemPackage.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 
 namespace tarnvale::social {
@@ -34,13 +33,6 @@ void ShowOnly(std::span<Node* const> nodes, size_t shown) {
 
 void UpdateList(RecyclingList* list, size_t count) {
     FillList(list, count, static_cast<size_t>(list->Count()) != count);
-}
-
-bool CheckRoomForReward(const Player& player) {
-    constexpr uint32_t kSlotsNeeded = 20;
-    if (player.GetBackPackage()->GetEmptySlotAmount() >= kSlotsNeeded) return true;
-    Inform(GameTxt(eGTDBackpackSizeLess));
-    return false;
 }
 
 void DrawGuildSummary(const Node* panel, const _stGuildInfo& guild) {

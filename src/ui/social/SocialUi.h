@@ -26,8 +26,6 @@ void ShowSelectedTab(std::span<Button* const> tabs, size_t selected);
 void ShowOnly(std::span<Node* const> nodes, size_t shown);
 /// Redraws a list where it stands or, when its length has changed, from the top.
 void UpdateList(RecyclingList* list, size_t count);
-/// Whether the backpack has room for a reward; the player is told when it has not.
-bool CheckRoomForReward(const Player& player);
 
 /// A guild's emblem, name, notice, level, id and member count, as the hall and the information window lay them out.
 void DrawGuildSummary(const Node* panel, const _stGuildInfo& guild);

@@ -2,7 +2,7 @@
 #include "data/tables/DroptableDataConfig.h"
 #include "data/tables/GuildConfig.h"
 #include "data/tables/ItemDataConfig.h"
-#include "model/ItemPackage.h"
+#include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 #include "ui/social/guiGuildLobby.h"
 
@@ -32,12 +32,11 @@ std::optional<Donation> DonationOf(uint32_t kind) {
         return std::nullopt;
     const uint32_t idCost = config.vecImmolateCost[kind].uKey1;
     const uint32_t given = player->GetPlayerData()->arrImmolateTodayTimes[kind];
-    return Donation{
-        .idCost = idCost,
-        .cost = config.vecImmolateCost[kind].uKey2,
-        .owned = idCost < kMoneyKinds ? player->GetMoney(idCost) : player->GetBackPackage()->QueryItemAmount(idCost),
-        .leftToday = config.uImmolateTimesPerday - std::min(given, config.uImmolateTimesPerday),
-        .idDroptable = config.vecImmolateDroptable[kind]};
+    return Donation{.idCost = idCost,
+                    .cost = config.vecImmolateCost[kind].uKey2,
+                    .owned = OwnedAmount(idCost),
+                    .leftToday = config.uImmolateTimesPerday - std::min(given, config.uImmolateTimesPerday),
+                    .idDroptable = config.vecImmolateDroptable[kind]};
 }
 
 }  // namespace

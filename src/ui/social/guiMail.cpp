@@ -2,6 +2,7 @@
 
 #include "platform/ChannelInterface.h"
 #include "ui/framework/widgets/ValueWidgets.h"
+#include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 
 namespace tarnvale {
@@ -124,8 +125,7 @@ bool guiMail::IsRedPointLogic(uint32_t) {
 }
 
 void guiMail::OnClickMailGet() {
-    if (LocalPlayer() && CheckRoomForReward(*LocalPlayer()))
-        Net()->Request_Mail_Action(MSG_INFO_MAIL::kTakeAttachment, _idCurrentMail);
+    if (LocalPlayer() && RequireFreeSlots()) Net()->Request_Mail_Action(MSG_INFO_MAIL::kTakeAttachment, _idCurrentMail);
 }
 
 void guiMail::OnClickMailDelete() {

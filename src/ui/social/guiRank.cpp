@@ -3,6 +3,7 @@
 #include "core/screens/Screens.h"
 #include "data/tables/RankRecordRewardConfig.h"
 #include "platform/ChannelInterface.h"
+#include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 #include "ui/social/guiPlayerInfo.h"
 
@@ -217,8 +218,7 @@ void uiRankRewardCellCallback::ScrollCellIndex(int idx) {
 }
 
 void uiRankRewardCellCallback::OnClickGetRankReward(eRankType type, uint32_t idx) {
-    if (LocalPlayer() && CheckRoomForReward(*LocalPlayer()))
-        Net()->Request_Action(actionGetRankRecorderReward, type, idx);
+    if (LocalPlayer() && RequireFreeSlots()) Net()->Request_Action(actionGetRankRecorderReward, type, idx);
 }
 
 }  // namespace tarnvale
