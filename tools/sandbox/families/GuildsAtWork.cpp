@@ -130,7 +130,7 @@ void BookBossFight(Role& role, const Fight& fight) {
     guild.Announce(actionGuildChallengeBossResult, BossWords(guild, damage), role.Id());
     guild.Save();
     if (killed) {
-        MSG_INFO_ACTION news = Action(actionGuildBossBC, {.d2 = guild.info.ucBossLev - 1u});
+        MSG_INFO_ACTION news = Action(actionGuildBossBC, {.d2 = guild.info.ucBossLev});
         news.stGuildInfo = guild.Summary();
         role.world.Broadcast(news);
     }
