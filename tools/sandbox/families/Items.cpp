@@ -1,4 +1,5 @@
 // What is done with the stacks in a backpack: dropping, composing gems and summoning with soul stones.
+#include "data/tables/MarketDataConfig.h"
 #include "sandbox/kit/Kit.h"
 #include "sandbox/kit/Summoning.h"
 
@@ -74,7 +75,26 @@ void ComposeGems(Role& role, Request& request) {
     role.Send(actionItemCompose, {.role = serial, .d1 = kAllGems, .d3 = role.Bag().FreeSlots()});
 }
 
+// Each stone calls an elite hero of the race in data word 3, or with 0 of any race.
+void SummonByRaceStone(Role& role, const Request& request) {
+    const MarketDataConfig& market = *role.tables.GetMarketConfig();
+    const uint32_t times = request.d2;
+    Require(times >= 1 && times <= kMostSummons && request.d3 <= eRaceGod, "no such summon");
+    RequireOrTell(role.data.listMolin.size() + times <= role.HeroSlots(), "There is no room for more heroes.");
+    role.Bag().Take(request.d1, times);
+    const uint32_t kind = request.d3 == 0 ? uint32_t{eMarketSpinTypeNormal} : eMarketSpinTypeRace0 + request.d3 - 1;
+    const auto& pool = Found(market.GetPool(market.arrSpinHighQualityPoolId[kind]), "no such summon pool").listData;
+
+    MSG_INFO_ACTION reply = Action(actionMolinSummonBySoulStone, {.role = request.d1, .d2 = times});
+    for (uint32_t i = 0; i < times; ++i, ++role.data.uSpinTotalTimes) {
+        const auto& hero = Found(role.world.PickWeighted(pool, &_stMarketSpinData::uRate), "the summon pool is empty");
+        SummonInto(reply, role, hero.idMix, hero.uQuality);
+    }
+    SendSummoned(role, reply);
+}
+
 void SummonBySoulStone(Role& role, Request& request) {
+    if (request.d1 == role.tables.GetMarketConfig()->idSelectRaceSummonStone) return SummonByRaceStone(role, request);
     const ItemData& stone = Found(Row(role, request.d1), "no such item");
     const uint32_t times = request.d2;
     Require(stone._uType == eItemTypeHeroSoulStone && times >= 1 && times <= kMostSummons, "no such summon");
