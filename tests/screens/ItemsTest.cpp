@@ -249,6 +249,18 @@ TEST_F(Items, TheRunsBackpackListsOnlyMoneyThatWasGained) {
     EXPECT_EQ(Gui()->GetBackpackWnd()->GetItemFilterByIdx(1), nullptr);
 }
 
+TEST_F(Items, TheRunsRemainsComeBestFirst) {
+    for (const ItemData& row : Tables()->GetItemConfig()->_listData) {
+        if (row.isAdventureSpecailItem()) Give(row._id);
+    }
+    Gui()->ShowWnd(eUIBackpackType, guiBackpack::kRemains);
+    std::vector<uint32_t> qualities;
+    for (int i = 0; const Item* item = Gui()->GetBackpackWnd()->GetItemFilterByIdx(i); ++i)
+        qualities.push_back(item->GetItemQualityLev());
+    EXPECT_EQ(qualities.size(), Bag().GetItemAmountByItemType(eItemTypeRemains));
+    EXPECT_TRUE(std::ranges::is_sorted(qualities, std::greater()));
+}
+
 TEST_F(Items, RelicsAreGroupedAndAFamilyIsWornOnce) {
     Molin* hero = LocalPlayer()->GetMolinByIdx(0);
     hero->SetRelicEquipment(1, Item::ForDisplay(kOtherRelic).get());
