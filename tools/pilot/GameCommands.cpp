@@ -25,10 +25,11 @@ const std::set<std::string> kNotMirrored{
     "uLastOnlineTime", "uGameTime",      "usMolinAmount",  "usBackpackItemAmount", "usAdventureBackpackItemAmount",
     "uChallengeType",  "uChallengeTime", "uGuildJoinTime", "arrSpinLuckPoints",    "uTeamPower"};
 
-/// Nor do they agree on the avatar's block between two reports, or on a run's marks in the defence teams' copies.
+/// Nor do they agree on the avatar's block between two reports, or on a run's marks and the gear in the defence
+/// teams' copies.
 bool IsMirrored(const std::string& path, const std::string& key) {
     const bool defender = path.starts_with("arrPVPTeamInfo") || path.starts_with("arrPeakArenaTeamInfo");
-    if (defender && (key == "uMask" || key == "uHPMillionPercent")) return false;
+    if (defender && (key == "uMask" || key == "uHPMillionPercent" || key.ends_with("Equip"))) return false;
     return !kNotMirrored.contains(key) && !key.ends_with("CopymapBlockPosition");
 }
 

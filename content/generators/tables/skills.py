@@ -182,7 +182,7 @@ class Skills:
         self.sheet = game.sheet(
             "m_skill", """row id 3:main level star step prepare_ms side count choice choice_param area size
             trigger damage factor hp_damage effect param*4 more_params$ magic role reach cool_ms mp when lasts_ms
-            casting_status clip$ name$ text$ icon$ next_text$""")
+            casting_status clip$ name$ text$ icon$ upgrade_text$""")
 
     def steps(self, text, level, star=1):
         return [Step(self.game, part, level, star) for part in text.split("/")]
@@ -203,7 +203,7 @@ class Skills:
         for level in range(1, levels + 1):
             for star in (1, 2, 3) if slot == "active" else (1, ):
                 texts = dict(text=self.description(steps, when, level, star),
-                             next_text=self.description(steps, when, level + 1, star) if level < levels else "")
+                             upgrade_text=self.description(steps, when, level, star))
                 for index, step in enumerate(self.steps(steps, level, star)):
                     self.sheet.add(id=skill_id(owner, slot, level,
                                                star), main=owner * 10 + SLOTS[slot], level=level, star=star,
