@@ -17,7 +17,7 @@ BACKDROPS = {0: ("meadow", (-0.85, -1, 4)), 2: ("moonwood", (-1.5, -1.25, 7)), 4
 BOSS_BACKDROP = 4
 
 # The own side's (x, z): two in front, three behind, then four for those who join later. The other side mirrors them.
-POINTS = [(-2.5, 2.2), (-3.5, -2), (-5.6, 4), (-7.2, 0.4), (-7.2, -3.6), (-9.6, 2.6), (-9.4, -1.6), (-5, 0.6),
+POINTS = [(-2.5, 2.2), (-3, -2), (-5.6, 4), (-7.2, 0.6), (-6.1, -3.4), (-9.6, 2.6), (-9.4, -1.6), (-5, 0.6),
           (-8.4, 4.8)]
 TEAM_SIZE = 5
 FACING = 108  # A little toward the camera, so that faces show.

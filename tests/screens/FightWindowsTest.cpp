@@ -93,6 +93,20 @@ TEST_F(FightWindows, ABorrowedHeroCostsAUseAndDealsFirst) {
     Do("mirror");
 }
 
+TEST_F(FightWindows, RobotRulesBringInAWardOrReinforcements) {
+    OpenCampaign(25);
+    ASSERT_TRUE(Battle()->GetProtectedMission());
+    EXPECT_EQ(Battle()->GetProtectedMission()->GetLevel(), Battle()->GetTarget()->GetTeamMemberByIdx(0)->GetLevel());
+
+    OpenCampaign(15);
+    EXPECT_FALSE(LocalPlayer()->GetTeamMember(IRole::kTemporaryUnitId));
+    StartFight();
+    ASSERT_EQ(Battle()->GetTarget()->GetReverseHeroAmount(), 1u);
+    EXPECT_EQ(Battle()->GetTarget()->GetReverseHeroByIndex(0)->GetHpPercent(), 1);
+    pilot->Showing(kResult + "Image (win)", 120);
+    Do("expect \"Window(Battle)/Battle/Image (kills)\" \"x6\"");
+}
+
 TEST_F(FightWindows, OpeningDropsHeroesThatTheActivityBars) {
     auto& teams = Record().arrTeamSetting;
     teams[_stPlayerData::GetTeamType(eActivityTypePeakPVPI)] = {teams[eTeamDefault][0]};

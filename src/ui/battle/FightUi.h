@@ -10,6 +10,9 @@
 namespace tarnvale {
 
 inline constexpr uint32_t kTextFloor = 8293;
+/// Selects the first reserve row of the saved teams.
+inline constexpr int32_t kReserveRow = 1;
+inline constexpr int32_t kPeakArenaPage = 1;
 
 /// The tutorial events that these windows wait for.
 enum class FightLesson : uint32_t { SecondLevel = 3, FirstDefeat = 14 };

@@ -25,7 +25,6 @@ constexpr float kRevealDelay = 0.5f;
 constexpr float kRevealInterval = 0.1f;
 constexpr uint32_t kFreeSummonsLevel = 10;
 constexpr int32_t kHeroesPage = 2;
-constexpr int32_t kPeakArenaPage = 1;
 
 }  // namespace
 

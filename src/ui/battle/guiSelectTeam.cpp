@@ -30,8 +30,6 @@ constexpr uint32_t kFreeRunSlotsNeeded = 5;
 constexpr uint32_t kGuildBossSpeed = 3;
 constexpr uint32_t kEscortPosition = 5;
 constexpr uint32_t kTalkativeTeamSize = 4;
-constexpr int32_t kReserveRow = 1;
-constexpr int32_t kPeakArenaPage = 1;
 
 /// These must be fought at once: there is no back button, and the window gives up after a while.
 bool HasCountDown(_eActivityType activity) {

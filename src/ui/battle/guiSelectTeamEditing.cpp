@@ -11,7 +11,6 @@ namespace tarnvale {
 namespace {
 
 constexpr uint32_t kTextTeamFull = 8053;
-constexpr int32_t kReserveRow = 1;
 
 bool Holds(std::span<const uint32_t> ids, uint32_t id) {
     return std::ranges::find(ids, id) != ids.end();
