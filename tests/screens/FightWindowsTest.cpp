@@ -103,8 +103,8 @@ TEST_F(FightWindows, RobotRulesBringInAWardOrReinforcements) {
     StartFight();
     ASSERT_EQ(Battle()->GetTarget()->GetReverseHeroAmount(), 1u);
     EXPECT_EQ(Battle()->GetTarget()->GetReverseHeroByIndex(0)->GetHpPercent(), 1);
-    pilot->Showing(kResult + "Image (win)", 120);
-    Do("expect \"Window(Battle)/Battle/Image (kills)\" \"x6\"");
+    const Text* kills = pilot->Showing("Window(Battle)/Battle/Image (kills)")->Require<Text>(kLabel);
+    EXPECT_TRUE(pilot->RunUntil([&] { return kills->GetText() == "x6"; }));
 }
 
 TEST_F(FightWindows, OpeningDropsHeroesThatTheActivityBars) {
