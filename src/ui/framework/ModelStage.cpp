@@ -79,7 +79,8 @@ void ModelStage::SayJoinLine() const {
 float ModelStage::TurnByDrag() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return 0;
-    const bool dragging = Input::IsHeld();
+    // A finger that lands far from where the last one left has not dragged that way.
+    const bool dragging = Input::IsHeld() && !Input::WentDown();
     const float target = dragging ? Input::MouseAxis().x / seconds : 0;
     currentSpeed += (target - currentSpeed) * Clamp01(seconds * (dragging ? kSpinUpRate : kSpinDownRate));
     const float degrees = rotSpeedScalar * seconds * currentSpeed;

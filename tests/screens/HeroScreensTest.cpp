@@ -1,0 +1,219 @@
+#include <chrono>
+
+#include "data/tables/GameDataConfig.h"
+#include "data/tables/MolinDataConfig.h"
+#include "model/Molin.h"
+#include "support/ClientFixture.h"
+#include "ui/framework/Ui.h"
+#include "ui/heroes/guiAttrInfo.h"
+#include "ui/heroes/guiHeroAwaken.h"
+#include "ui/heroes/guiHeroFireReset.h"
+#include "ui/heroes/guiHeroInfo.h"
+#include "ui/heroes/guiHeroList.h"
+#include "ui/heroes/guiHeroSelect.h"
+#include "ui/heroes/guiSoulResonance.h"
+
+namespace tarnvale {
+namespace {
+
+constexpr uint32_t kHuman = 1001;
+constexpr uint32_t kOtherHuman = 1002;
+
+/// A signed-in player without heroes; those that a test adds exist only in the client.
+class HeroScreens : public ClientFixture {
+protected:
+    HeroScreens() {
+        SignIn();
+        for (const auto& hero : std::vector(LocalPlayer()->_listMolin)) LocalPlayer()->DeleteMolin(hero->GetId());
+    }
+
+    Molin* Add(uint32_t kind, uint32_t step, uint32_t level = 1) {
+        const auto info = _stMolinInfo::NewInfo();
+        info->id = ++_lastId;
+        info->idMolin = static_cast<uint16_t>(kind);
+        info->ucBornStep = 4;
+        info->ucStepLev = static_cast<uint8_t>(step);
+        info->usLevel = static_cast<uint16_t>(level);
+        const auto& hero = LocalPlayer()->_listMolin.emplace_back(std::make_shared<Molin>(LocalPlayer()));
+        hero->Create(info);
+        return hero.get();
+    }
+
+    static MolinDataConfig& Growth() { return const_cast<MolinDataConfig&>(*Tables()->GetMolinConfig()); }
+
+    static std::vector<Molin*> Listed() {
+        std::vector<Molin*> heroes;
+        while (Molin* hero = Gui()->GetHeroListWnd()->GetMolinFilter(std::ssize(heroes))) heroes.push_back(hero);
+        return heroes;
+    }
+
+private:
+    uint32_t _lastId = 5000;
+};
+
+TEST_F(HeroScreens, ListOrdersTiesAsTheExchangeSortDoes) {
+    Molin* a = Add(kHuman, 6, 50);
+    Molin* b = Add(kHuman, 6, 50);
+    Molin* c = Add(kHuman, 5, 100);
+    Gui()->ShowWnd(eUIHeroListType);
+    EXPECT_EQ(Listed(), (std::vector{c, b, a}));
+    Gui()->GetHeroListWnd()->GetNode()->FindDescendant("Button (sort)")->Require<Button>()->onClick.Fire();
+    EXPECT_EQ(Listed(), (std::vector{b, a, c}));
+}
+
+TEST_F(HeroScreens, FiveHundredHeroesStayInOrderInAFewCells) {
+    for (uint32_t i = 0; i < 500; ++i) Add(kHuman + i % 20, 1 + i % 9, 1 + i * 7 % 40);
+    Do(R"-(tap "Window(NavFrame)/Image(Context)/Image (Bottom)/Image (Menu)/Button (1)")-");
+    for (const auto window : {eUIHeroListType, eUIHeroAwakenType}) {
+        Gui()->ShowWnd(window);
+        const auto start = std::chrono::steady_clock::now();
+        Gui()->UpdateWnd(window);
+        RecordProperty(Format("refresh_us_{0}", window), (std::chrono::steady_clock::now() - start).count() / 1000);
+    }
+    Gui()->HideWnd(eUIHeroAwakenType);
+    Do(R"-(wheel "Window(HeroList)/Image(Context)/Panel/List" 40)-");
+    ASSERT_EQ(Listed().size(), 500u);
+    EXPECT_TRUE(std::ranges::is_sorted(Listed(), std::greater(), [](const Molin* hero) {
+        return std::tuple(hero->GetLevel(), hero->GetStepLev(), hero->GetPower());
+    }));
+    EXPECT_LE(Gui()->GetHeroListWnd()->GetHelpHeroSlot()->Parent()->ChildCount(), 48);
+}
+
+TEST_F(HeroScreens, TenLevelsAreOfferedOnlyFarBehindTheLeaderAndBelowTheCap) {
+    LocalPlayer()->GetPlayerData()->SetTeamSetting(eActivityTypeCampaign, 0, Add(kHuman, 10, 149)->GetId());
+    const struct { uint32_t step, level, offered; } cases[] = {{8, 119, 1}, {8, 118, 10}, {4, 90, 10}, {4, 91, 1}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(OfferLevelUp(*LocalPlayer(), *Add(kHuman, each.step, each.level)).levels, each.offered) << each.level;
+    }
+    LocalPlayer()->SetMoney(eMoneyCoin, 100);
+    EXPECT_EQ(OfferLevelUp(*LocalPlayer(), *Add(kHuman, 4, 50)).levels, 1u);
+}
+
+TEST_F(HeroScreens, AHeroOutsideTheTablesCountsAsFullyGrown) {
+    Growth()._listMolinStepMaxLevel.resize(5);
+    Growth()._listMolinLevelCost[0].resize(20);
+    for (const Molin* hero : {Add(kHuman, 6, 10), Add(kHuman, 4, 30)}) {
+        Gui()->ShowWnd(eUIHeroInfoType, static_cast<int32_t>(hero->GetId()));
+        Do(R"-(wait "Window(HeroInfo)/Image(Context)/Info/TextMeshPro Text (maxlevel)" 1)-");
+        EXPECT_FALSE(Gui()->HasRedPoint(eUIHeroInfoType, 0));
+        Gui()->GetHeroInfoWnd()->OnClickUpgrade();
+        Do(R"-(contains "Window(Common)/CommonTip/Image(Context)/Image(Tips)/TextMeshPro Text(desc)" "highest level")-");
+    }
+}
+
+TEST_F(HeroScreens, AReplyForAnotherHeroOpensNoSkillDialog) {
+    const Molin* upgraded = Add(kHuman, 4, 2);
+    Gui()->ShowWnd(eUIHeroInfoType, static_cast<int32_t>(Add(kOtherHuman, 4, 60)->GetId()));
+    Gui()->GetHeroInfoWnd()->OnUpgradeSuccess(
+        upgraded->GetId(), *upgraded->GetAttr(),
+        {upgraded->GetKOSkillId(), upgraded->GetActiveSkillId(0, 1), upgraded->GetPassiveSkillId(0)},
+        {true, true, false});
+    EXPECT_FALSE(Gui()->IsWndShow(eUICommonType));
+}
+
+TEST_F(HeroScreens, AnotherPlayersHeroIsViewOnlyAndMeasuredByItsOwner) {
+    auto record = std::make_shared<_stRoleInfo>();
+    record->idRole = kFirstPlayerId + 77;
+    record->arrInbornLevel[0] = 7;
+    record->listMolin.push_back(Add(kHuman, 4)->_info);
+    {
+        const auto side = std::make_shared<IPlayer>();
+        side->Create(record);
+        Gui()->GetHeroListWnd()->OnClickHeroSlot(side->GetMolinByIdx(0));
+    }
+    EXPECT_FALSE(Gui()->GetHeroInfoWnd()->isCanUpgradeMode());
+    Do(R"-(tap "Window(HeroInfo)/Image(Context)/Info/Button (i)"
+          tap "Window(AttrInfo)/Image(Context)/Image (Menu)/Button (5)"
+          contains "Window(AttrInfo)/Image(Context)/Image (Menu)/Button (5)/Image (select)/TextMeshPro Text (tip)" "7 /")-");
+}
+
+TEST_F(HeroScreens, OnekeyNeverTakesALockedOrLevelledHeroAndLeavesRacePairsUnticked) {
+    const Molin* main = Add(kHuman, 4, 30);
+    Add(kHuman, 4)->GetInfo()->SetLock();
+    Add(kHuman, 4, 2);
+    EXPECT_TRUE(PairForAwakening(*LocalPlayer()).empty());
+
+    const Molin* raceMain = Add(kHuman, 5, 30);
+    const std::vector kin{Add(kOtherHuman, 5), Add(kOtherHuman, 5)};
+    auto pairs = PairForAwakening(*LocalPlayer());
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(std::tie(pairs[0].idMolin, pairs[0].listMaterial, pairs[0].bSelect),
+              std::tuple(raceMain->GetId(), IdsOf(kin), false));
+
+    Molin* copy = Add(kHuman, 4);
+    pairs = PairForAwakening(*LocalPlayer());
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(std::tie(pairs[0].idMolin, pairs[0].listMaterial, pairs[0].bSelect),
+              std::tuple(main->GetId(), IdsOf({copy}), true));
+}
+
+TEST_F(HeroScreens, ARefreshTicksNothingWhileTheOnekeyPanelIsOpen) {
+    for (int i = 0; i < 4; ++i) Add(kHuman, 4);
+    guiHeroAwaken& window = *Gui()->GetHeroAwakenWnd();
+    Gui()->ShowWnd(eUIHeroAwakenType);
+    window.OnClickOpenOnekey();
+    window.SetOnekeyAwakenPairSelect(0);
+    for (int i = 0; i < 2; ++i) Add(kOtherHuman, 4);
+    Gui()->UpdateUIInfo();
+    for (const auto& [pair, ticked] : {std::pair(0, false), {1, true}, {2, false}}) {
+        EXPECT_EQ(window.GetOnekeyAwakenPair(pair)->bSelect, ticked) << pair;
+    }
+}
+
+TEST_F(HeroScreens, ASecondMythicHeroAsksFirstAndALostHeroLeavesItsSlot) {
+    Add(kHuman, 8);
+    const uint32_t main = Add(kHuman, 7)->GetId();
+    const uint32_t material = Add(kOtherHuman, 7)->GetId();
+    guiHeroAwaken& window = *Gui()->GetHeroAwakenWnd();
+    Gui()->ShowWnd(eUIHeroAwakenType, static_cast<int32_t>(main));
+    window.SelectMolin(material);
+    window.OnClickAwaken(false);
+    EXPECT_TRUE(Gui()->IsWndShow(eUICommonType));
+    EXPECT_TRUE(window.isMaterialAwakenId(material));
+
+    LocalPlayer()->DeleteMolin(main);
+    Gui()->UpdateUIInfo();
+    EXPECT_FALSE(window.isMainAwakenId(main) || window.isMaterialAwakenId(material));
+}
+
+TEST_F(HeroScreens, RollbackCountsFollowTheStepListsAndAlwaysEnd) {
+    const struct {
+        uint32_t type, needStep, self, race;
+    } cases[] = {{1, 4, 3, 0}, {2, 4, 1, 2}, {1, 5, 3, 0}, {2, 9, 1, 2}};
+    for (const auto& each : cases) {
+        Growth()._listMolinStepUpgradeMaterialType[3] = each.type;
+        Growth()._listMolinStepUpgradeNeedCnt[3] = 2;
+        Growth()._listMolinStepUpgradeNeedStep[3] = each.needStep;
+        uint32_t self = 0;
+        uint32_t race = 0;
+        guiHeroFireReset::MolinRollback_in(5, self, race, false);
+        EXPECT_EQ(std::pair(self, race), std::pair(each.self, each.race)) << each.needStep;
+    }
+}
+
+TEST_F(HeroScreens, DismissalTakesAtMostThirtyAndNoLockedHero) {
+    Molin* locked = Add(kHuman, 1);
+    locked->GetInfo()->SetLock();
+    for (int i = 0; i < 40; ++i) Add(kHuman, 1);
+    guiHeroFireReset& window = *Gui()->GetHeroFireWnd();
+    Gui()->ShowWnd(eUIHeroFireResetType, guiHeroFireReset::kDismiss);
+    window.OnClickOnekey();
+    EXPECT_EQ(HeroesOf(*LocalPlayer(), [&](Molin& hero) { return window.IsHeroInSelect(hero.GetId()); }).size(), 30u);
+    EXPECT_FALSE(window.IsHeroInSelect(locked->GetId()));
+}
+
+TEST_F(HeroScreens, MissingTableEntriesAreLeftOut) {
+    const_cast<GameDataConfig*>(Tables()->GetGameConfig())->_listSoulResonanceOpenLevel.resize(2);
+    Gui()->ShowWnd(eUISoulResonanceType);
+    Do(R"-(tap "Window(SoulResonance)/Image(Context)/Image (Info)/Team/Grid/Button (2)/Image (lock)")-");
+    EXPECT_FALSE(Gui()->IsWndShow(eUIHeroSelectType) || Gui()->IsWndShow(eUICommonType));
+
+    Gui()->ShowWnd(eUIHeroSelectType, eUISpinType);
+    guiHeroSelect& picker = *Gui()->GetHeroSelectWnd();
+    picker.ShowSelectLib({999999, eMoneyCoin});
+    EXPECT_EQ(picker.GetFilterItem(0)->GetInfo()->idData, uint32_t{eMoneyCoin});
+    EXPECT_EQ(picker.GetFilterItem(1), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnvale
