@@ -1,4 +1,5 @@
 #include "core/KernelFixture.h"
+#include "core/base/ExchangeSort.h"
 
 namespace tarnvale {
 namespace {
@@ -77,6 +78,18 @@ TEST_F(KernelLists, MailsAreWordedByKindAndListedNewestFirst) {
     Kernel()->DeleteMail(3);
     EXPECT_EQ(server.NextFrame()->_data, (Bytes{4, 3, 0, 0, 0}));
     EXPECT_FALSE(server.NextFrame());
+}
+
+TEST_F(KernelLists, MailsOfTheSameSecondLieAsAnExchangeSortLeavesThem) {
+    RecordList<_stMailInfo> sorted;
+    for (uint32_t id = 0; id < 40; ++id) {
+        auto mail = std::make_shared<_stMailInfo>();
+        mail->uCreateTime = id * id % 7;
+        Kernel()->AddMail(mail);
+        sorted.push_back(mail);
+        ExchangeSort(sorted, [](const auto& a, const auto& b) { return a->uCreateTime < b->uCreateTime; });
+    }
+    EXPECT_EQ(Kernel()->_listMail, sorted);
 }
 
 TEST_F(KernelLists, ChatIsFilteredTrimmedAndAnnounced) {

@@ -1,4 +1,5 @@
 #include "core/KernelFixture.h"
+#include "engine/base/Json.h"
 #include "map/BlockTypes.h"
 
 namespace tarnvale {
@@ -74,6 +75,60 @@ TEST_F(Replies, EachCodeShowsItsRewardsInItsOwnWay) {
     }
     Deliver(Action(actionOnekeyExchange));
     EXPECT_EQ(screens.Take(), Lines());
+}
+
+TEST_F(Replies, EachWordLandsInItsOwnField) {
+    using Fields = std::map<std::string, uint32_t>;
+    struct Case {
+        uint32_t code;
+        uint32_t role;
+        Fields fields;
+        uint32_t diamonds = 100;
+    };
+    const Case cases[] = {
+        {28, 7, {{"ucVipLevel", 12}}},
+        {34, 7, {{"uMarketActivePackNewMask", 12}}},
+        {39, 7, {{"usPlayerLevelRewardStep", 7}}},
+        {40, 7, {{"uWeekLoginRewardGotFlag", 14}}},
+        {44, 7, {{"uMyFlag", 12}}, 13},
+        {47, 7, {{"ucSpinCurrentRace", 7}}, 11},
+        {51, 7, {{"uSpinTotalTimesRewardGetStep", 12}}},
+        {57, 7, {{"usMolinSlotExtendSize", 7}}, 11},
+        {84, 7, {{"ucTodayExpeditionRewardGotStep", 7}}},
+        {88, 7, {{"ucPeakPvpTickets", 7}, {"ucTodayPeakTicketBuyTimes", 11}, {"uPvpTickets", 0}}, 12},
+        {89, 7, {{"uPvpStepRewardGotMask", 7}}},
+        {93, 7, {{"usTodayQuickIdleTimes", 1}}, 7},
+        {105, 7, {}, 11},
+        {115, 7, {{"uNewChapterRewardMask", 7}}},
+        {124, 7, {{"uMyFlag", 7}}},
+        {165, 7, {{"uMonthLoginDayRewardStep", 7}}},
+        {166, 7, {{"uAccumulateLoginDayRewardStep", 7}}},
+        {167, 7, {{"uAccumulateSharedRewardStep", 7}}},
+        {170, 7, {{"ucMarketEquipmentCurrentRace", 7}}},
+        {175, 7, {{"idPeakTarget", 12}, {"ucPeakPvpTickets", 13}}},
+        {177, 7, {{"usPeakPvpRank", 11}}},
+        {179, 7, {{"idPeakGuessTarget", 7}}},
+        {176, 7, {{"idPeakGuessTarget", 0}, {"idPeakTarget", 0}}},
+        {181, 7, {{"ucDiceLoopTimes", 13}, {"ucDiceStep", 14}}, 12},
+        {183, 7, {}, 7},
+        {184, 3, {{"uDiceLoopRewardMask", 3}}},
+        {182, 4, {{"uDiceLoopRewardMask", 19}}},
+        {192, 7, {{"ucTournamentChestRewardStep", 12}}},
+        {193, 7, {{"ucCampaignSupplyGotStep", 12}}},
+        {195, 7, {{"usSpeedBowTodayBuyTimes", 1}, {"usSpeedBowLeaveTimes", 7}}, 11},
+        {196, 1, {{"uWelfareFlag", 1 << 13}}},
+        {198, 7, {{"uWeekHeroFreeGotMask", 128}}},
+        {199, 7, {{"uWeekRaceFreeGotMask", 128}}},
+        {201, 2, {}, 11},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.code);
+        LocalPlayer()->SetMoney(eMoneyDiamond, 100);
+        Kernel()->OnMsgCallback(_MSG_ACTION, Action(each.code, each.role, {11, 12, 13, 14, 15}));
+        const Json after = Data().ToJson();
+        for (const auto& [name, value] : each.fields) EXPECT_EQ(after[name].Text(), std::to_string(value)) << name;
+        EXPECT_EQ(LocalPlayer()->GetDiamond(), each.diamonds);
+    }
 }
 
 TEST_F(Replies, AShopPurchaseSetsTheBalanceAndIgnoresTheMoneyChanges) {

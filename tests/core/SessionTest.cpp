@@ -105,6 +105,28 @@ TEST_F(Session, ClosingTheRoleListSkipsOneReconnect) {
     EXPECT_TRUE(server.Accept());
 }
 
+TEST_F(Session, ANewRoleReconnectsWithNothingLeftOverFromTheLastSession) {
+    Net()->Connect(kServerId);
+    Greet();
+    Net()->Request_SelectRole(kRoleId + 1);
+    screens.showing.insert(eUILoginType);
+    server.HangUp();
+    scene->Run(0.5f);
+    Net()->SetNotAutoReconnect();  // the role list is closed after the loss
+    SocketManager::Instance()->Close();
+
+    Net()->Connect(kServerId);
+    Greet();
+    Net()->Request_NewRole("Ann", 1);
+    SendPlayerRecord();
+    screens.Take();
+    server.HangUp();
+    scene->Run(2);
+    Greet();
+    SendRoleList();
+    EXPECT_EQ(screens.Take(), Lines{"role list"});
+}
+
 TEST_F(Session, AReconnectRepeatsTheLocalConnectAndOtherwiseGoesNowhere) {
     Net()->Request_Feel(0, 0);
     scene->Run(2);

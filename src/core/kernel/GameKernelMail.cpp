@@ -96,8 +96,11 @@ void GameKernel::OnMsgCallback_Mail(const MSG_INFO_MAIL& msg) {
 }
 
 void GameKernel::AddMail(std::shared_ptr<_stMailInfo> mail) {
+    // The list is in order already, so one pass gives what an exchange sort would, ties included.
+    for (auto& listed : _listMail) {
+        if (listed->uCreateTime < mail->uCreateTime) std::swap(listed, mail);
+    }
     _listMail.push_back(std::move(mail));
-    ExchangeSort(_listMail, [](const auto& a, const auto& b) { return a.uCreateTime < b.uCreateTime; });
 }
 
 uint32_t GameKernel::GetMailAmount() const {

@@ -1,6 +1,7 @@
 // The list message, and the rankings that it fills.
 
 #include "core/app/GameApplication.h"
+#include "core/base/ExchangeSort.h"
 #include "core/kernel/GameKernel.h"
 #include "core/kernel/RecordLists.h"
 #include "core/screens/Screens.h"
@@ -23,11 +24,11 @@ constexpr uint32_t kEventRankInterval = 60;
 constexpr size_t kLadderSize = 50;
 
 void SortByPlace(GameKernel::RankList& list) {
-    ExchangeSort(list, [](const auto& a, const auto& b) { return a.uKeyValue > b.uKeyValue; });
+    ExchangeSort(list, [](const auto& a, const auto& b) { return a->uKeyValue > b->uKeyValue; });
 }
 
 void SortByScore(GameKernel::RankList& list) {
-    ExchangeSort(list, [](const auto& a, const auto& b) { return a.uKeyValue < b.uKeyValue; });
+    ExchangeSort(list, [](const auto& a, const auto& b) { return a->uKeyValue < b->uKeyValue; });
 }
 
 void StoreRanking(GameKernel& kernel, const MSG_INFO_RANK_LIST& msg) {

@@ -51,14 +51,4 @@ void Append(List& list, const List& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
-// Not stable; the order it leaves equal entries in is the one players know, so it is not a library sort.
-template <class List, class OutOfOrder>
-void ExchangeSort(List& list, OutOfOrder outOfOrder) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        for (size_t j = i + 1; j < list.size(); ++j) {
-            if (outOfOrder(*list[i], *list[j])) std::swap(list[i], list[j]);
-        }
-    }
-}
-
 }  // namespace tarnvale::RecordLists

@@ -135,6 +135,8 @@ void Network::DelayReconnect() {
 
 void Network::_callback_OnConnectSuccess() {
     Log::Info("链接成功！");
+    // Closing a connection that was lost already reports no loss, which would leave the flag to swallow this one's.
+    _bNotAutoReconnect = false;
 }
 
 void Network::_callback_OnConnectFailed() {
@@ -195,6 +197,7 @@ void Network::Request_SelectRole(uint32_t idRole) {
 }
 
 void Network::Request_NewRole(const std::string& name, uint8_t ucFace) {
+    _idLastRole = 0;  // another account's; a reconnect must not select it
     MSG_INFO_ROLE creation;
     creation.uAction = MSG_INFO_ROLE::kCreate;
     creation.stRoleRegInfo.szName = name;

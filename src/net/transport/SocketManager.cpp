@@ -127,7 +127,7 @@ void SocketManager::Connect(const std::string& ip, int32_t port) {
         AddNetMessageToQueue({socket ? _MSGSCK_CLIENT_CONNECT_SUCCESS : _MSGSCK_CLIENT_CONNECT_OUTTIME});
         if (socket) _connection = std::make_unique<Connection>(std::move(*socket));
     } catch (const std::system_error& error) {
-        Log::Info(error.what());
+        Log::Info("{0}", error.what());
         AddNetMessageToQueue({_MSGSCK_CLIENT_CONNECT_FAILED});
     }
 }

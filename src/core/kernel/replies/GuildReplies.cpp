@@ -136,7 +136,7 @@ void ApplyReject(Reply& r) {
 void RemoveMember(Reply& r, _stGuildInfo& guild) {
     if (const _stRankPlayerBase* member = guild.GetGuildMember(r.msg.idRole)) {
         const bool kicked = r.msg.uData1 == kKicked;
-        Log::Info((kicked ? "公会踢出成员" : "公会成员离开") + member->szName);
+        Log::Info(kicked ? "公会踢出成员{0}" : "公会成员离开{0}", member->szName);
         r.kernel.AddGuildLog(kicked ? eGOPKick : eGOPLeave, 0, member->szName, kicked ? guild.szNameLeader : "");
     }
     guild.DeleteGuildMember(r.msg.idRole);
@@ -159,7 +159,7 @@ void SetNotice(Reply& r) {
     if (!guild) return;
     guild->szDesc = r.msg.szText;
     ShowDialogTip(eGTDGuildNewNotice);
-    Log::Info("公会新通知:" + r.msg.szText);
+    Log::Info("公会新通知:{0}", r.msg.szText);
 }
 
 void SetJoinSetting(Reply& r) {
@@ -182,7 +182,7 @@ void GuildInfo(Reply& r) {
 void ApplyJoin(Reply& r) {
     if (!r.kernel.GetGuildInfo() || !r.msg.stGuildApply) return;
     r.kernel.AddGuildApply(r.msg.stGuildApply);
-    Log::Info("有人申请加入公会" + r.msg.stGuildApply->szName);
+    Log::Info("有人申请加入公会{0}", r.msg.stGuildApply->szName);
 }
 
 void GuildLog(Reply& r) {
