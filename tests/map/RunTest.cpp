@@ -8,6 +8,7 @@
 #include "model/Molin.h"
 #include "model/Player.h"
 #include "net/session/Network.h"
+#include "net/transport/SocketManager.h"
 #include "net/wire/Messages.h"
 #include "support/ClientFixture.h"
 
@@ -78,6 +79,22 @@ protected:
         if (LocalPlayer()->isInCopymap()) AwaitLevel();
     }
 };
+
+TEST_F(DungeonRun, ARequestReportsTheExplorersInListOrder) {
+    const auto& heroes = LocalPlayer()->_listMolin;
+    ASSERT_GE(heroes.size(), 3u);
+    for (size_t i = 0; i < heroes.size(); ++i) heroes[i]->GetInfo()->setAdventureTeamer(i == 0 || i == 2);
+    heroes[0]->SetHpPercent(1);
+    heroes[2]->SetHpPercent(0.5f);
+    MSG_INFO_COPYMAP_ACTION sent;
+    SocketManager::Instance()->divertSends = [&](auto, const Bytes& body) { sent.DebuffFromClient(body); };
+    Net()->Request_CopymapAction(LocalPlayer(), true, eCAMove);
+    SocketManager::Instance()->divertSends = {};
+    using Slots = decltype(sent.arrHeroId);
+    EXPECT_EQ(sent.arrHeroId, (Slots{heroes[0]->GetId(), heroes[2]->GetId()}));
+    EXPECT_EQ(sent.arrHeroHPMillionPercent[0], 1000000u);
+    EXPECT_NEAR(sent.arrHeroHPMillionPercent[1], 500000, 1000);
+}
 
 TEST_F(DungeonRun, TheFirstLevelIsWalkedResumedAndFinished) {
     const uint32_t tickets = Money(eMoneyAbyssLandTicket);
