@@ -122,7 +122,7 @@ void ReplyWithACrowd(benchmark::State& state) {
     session.Do("signin");
     session.ShowCrowd();
     MSG_INFO_ACTION reply;
-    reply.usAction = actionMolinLockOrUnlock;
+    reply.usAction = actionNexDayHour5;
     const Bytes body = reply.BuffFromServer().ToArray();
     for (auto _ : state) {
         MessageCenter::Instance()->Enqueue({_MSG_ACTION, body});

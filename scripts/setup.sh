@@ -1,5 +1,8 @@
 # Shared by ./play and ./check: installs what is missing and builds. Source it from the project's root.
 
+PRESET=default
+BUILD=build
+
 PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config python3
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
@@ -36,6 +39,6 @@ install_packages() {
 
 # build [TARGET...]
 build() {
-    [[ -f build/build.ninja ]] || cmake --preset default --log-level=WARNING
-    cmake --build build --parallel "$(nproc)" ${1:+--target "$@"}
+    [[ -f $BUILD/build.ninja ]] || cmake --preset "$PRESET" --log-level=WARNING
+    cmake --build "$BUILD" --parallel "$(nproc)" ${1:+--target "$@"}
 }

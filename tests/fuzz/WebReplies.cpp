@@ -52,7 +52,7 @@ constexpr void (*kRequests[])() = {
     [] { Gui()->GetAccountWnd()->RequestRegionUrl(); },
     [] { Gui()->GetAccountWnd()->Request_LoginAccount("guestlogin", "", ""); },
     [] { Gui()->GetAccountWnd()->RequestWXLogin("code"); },
-    [] { Gui()->GetAccountWnd()->RequestProtected18("account", "password", "name", "1"); },
+    [] { Gui()->GetAccountWnd()->RequestProtected18("account", "password", "name", "1", "2"); },
     [] { Gui()->GetAccountWnd()->RequestAccountForgetGet("a@example.org"); },
     [] { Net()->RequestPay("product", "token", "order", "store"); },
 };
