@@ -12,14 +12,14 @@ constexpr size_t kLeastCells = 20;
 constexpr uint32_t kMostLevelsInStage = 10;
 enum ExitReason : uint32_t { kLeft = 1, kGaveUp = 2 };
 constexpr uint32_t kFinishStage = 2;
-constexpr uint32_t kHeroExpMoney = 4;
 
 const WindowClass<guiAdventureResult> kWindow("layouts/map/AdventureResult");
 
 ItemList MoneyGains(const Player& player) {
     ItemList gains;
     for (uint32_t kind = 1; kind <= kLastCurrencyId; ++kind) {
-        if (kind == eMoneyExp || kind == kHeroExpMoney || kind == eMoneyTraderCoin || kind == eMoneyHerbsCoin) continue;
+        if (kind == eMoneyExp || kind == eMoneyLuxuryPass || kind == eMoneyTraderCoin || kind == eMoneyHerbsCoin)
+            continue;
         uint32_t amount = player.GetMoney(kind);
         if (kind == eMoneyCoin) amount += player.GetMoney(eMoneyTraderCoin) * GameDataConfig::_uTraderCoinToCoin;
         const uint32_t before = player.GetPlayerData()->arrCopymapMoneyRecord[kind];

@@ -176,7 +176,7 @@ void guiNolve::PlayLevelMusic() {
 }
 
 void guiNolve::OnUpdate() {
-    _fLastPopTxtLeaveTime = std::max(_fLastPopTxtLeaveTime - Time::DeltaTime(), 0.0f);
+    _fLastPopTxtLeaveTime = std::max(_fLastPopTxtLeaveTime - Time::Delta(), 0.0f);
     if (EveryNthFrame(kFramesPerRedraw) || _bUpdateUIFlag) {
         const Player* player = LocalPlayer();
         if (player && EveryNthFrame(kFramesPerBackpackRedraw)) player->GetBackPackage()->SetChangeFlag(true);

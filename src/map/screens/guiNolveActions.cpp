@@ -156,7 +156,7 @@ void guiNolve::ShowSingGameMapBlock(GameMapBlock* gb) {
 
 void guiNolve::UpdateSingBar() {
     Node* panel = _barSing->GetNode()->Parent();
-    _fSingCountdown = panel->IsActiveSelf() ? std::max(_fSingCountdown - Time::DeltaTime(), 0.0f) : 0;
+    _fSingCountdown = panel->IsActiveSelf() ? std::max(_fSingCountdown - Time::Delta(), 0.0f) : 0;
     if (!panel->IsActiveSelf()) return;
     _barSing->SetFillAmount((_fSingTotalTime - _fSingCountdown) / _fSingTotalTime);
     if (isSing()) return;
