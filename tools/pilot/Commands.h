@@ -22,6 +22,7 @@ struct Command {
 std::span<const Command> InputCommands();
 std::span<const Command> SceneCommands();
 std::span<const Command> GameCommands();
+std::span<const Command> DungeonCommands();
 
 float NumberArgument(const std::string& word);
 /// A screen point at which a press reaches the node, if there is one.

@@ -44,7 +44,7 @@ Arguments SplitCommand(const std::string& line) {
 }
 
 const Command& FindCommand(const std::string& name) {
-    for (const auto family : {InputCommands(), SceneCommands(), GameCommands()}) {
+    for (const auto family : {InputCommands(), SceneCommands(), GameCommands(), DungeonCommands()}) {
         for (const Command& command : family) {
             if (name == command.name) return command;
         }

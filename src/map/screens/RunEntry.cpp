@@ -1,5 +1,7 @@
 #include "map/screens/RunEntry.h"
 
+#include "data/tables/MapLevelConfig.h"
+#include "data/tables/MolinDataConfig.h"
 #include "model/Molin.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"

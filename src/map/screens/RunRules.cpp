@@ -6,6 +6,11 @@
 #include "core/base/ExchangeSort.h"
 #include "data/DataManager.h"
 #include "data/GameTextIds.h"
+#include "data/tables/GameDataConfig.h"
+#include "data/tables/ItemDataConfig.h"
+#include "data/tables/MapLevelConfig.h"
+#include "data/tables/MolinDataConfig.h"
+#include "data/tables/ShopDataConfig.h"
 #include "model/Molin.h"
 #include "model/Player.h"
 

@@ -1,5 +1,6 @@
 #include "map/screens/guiAbyssLand.h"
 
+#include "data/tables/MapLevelConfig.h"
 #include "map/screens/RunEntry.h"
 #include "ui/framework/Ui.h"
 

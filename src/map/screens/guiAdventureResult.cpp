@@ -1,5 +1,8 @@
 #include "map/screens/guiAdventureResult.h"
 
+#include "data/tables/GameDataConfig.h"
+#include "data/tables/ItemDataConfig.h"
+#include "data/tables/MapLevelConfig.h"
 #include "map/screens/RunRules.h"
 #include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"

@@ -1,5 +1,7 @@
 #include "map/screens/guiForbidden.h"
 
+#include "data/tables/ActivityConfig.h"
+#include "data/tables/MapLevelConfig.h"
 #include "map/screens/RunEntry.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
@@ -108,7 +110,7 @@ void guiForbidden::UpdateForbiddenGOUIInfo() {
     SetText(_tfGoInfo, "TextMeshPro Text (desc)", TextAt(Config().listForbiddenLandDesc, _idxLandGo));
 
     const bool current = _idxLandGo == AreaAt(step);
-    const uint32_t level = current ? step + 1 : Config().listForbiddenLandArea[_idxLandGo].uKey2;
+    const uint32_t level = current ? step + 1 : Config().listForbiddenLandArea[_idxLandGo].uKey2.GetVal();
     FormatFill(_btnGo->GetNode(), "TextMeshPro Text (tip)", HeroLevelLimit(eCopymapForbiddenLand, level));
     if (const MapLevelData* row = Config().GetMapLevelData(eCopymapForbiddenLand, level))
         UpdateRewardSlot(row->idBossDroptableId, _arrBossRewardSlots);

@@ -1,5 +1,6 @@
 #include "map/screens/guiMap.h"
 
+#include "data/tables/MapLevelConfig.h"
 #include "map/GameMap.h"
 #include "map/screens/uiControlMapView.h"
 #include "ui/framework/Ui.h"

@@ -1,6 +1,9 @@
 // The panels of the block event dialog that sell something.
 #include "core/base/ExchangeSort.h"
 #include "data/GameTextIds.h"
+#include "data/tables/ItemDataConfig.h"
+#include "data/tables/MapLevelConfig.h"
+#include "data/tables/ShopDataConfig.h"
 #include "map/screens/RunRules.h"
 #include "map/screens/guiMapBlockEvent.h"
 #include "model/Molin.h"

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "data/tables/ItemDataConfig.h"
+#include "data/tables/MapLevelConfig.h"
+#include "data/tables/ShopDataConfig.h"
 #include "engine/audio/AudioSource.h"
 #include "map/GameMap.h"
 #include "map/GameMapBlock.h"
@@ -13,6 +16,7 @@
 #include "ui/framework/guiScreenTip.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/framework/widgets/ValueWidgets.h"
+#include "ui/shop/guiSpin100.h"
 
 namespace tarnvale {
 namespace {
@@ -151,7 +155,7 @@ void guiNolve::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
     UpdateUIInfoSelf();
     UpdateMiniMapView();
     if (first) ShowNewestChatLine();
-    // TODO(connect guiSpin100::isSpin100GotAll): SetShown(_btnSpin100, !Gui()->GetSpin100Wnd()->isSpin100GotAll());
+    SetShown(_btnSpin100, !Gui()->GetSpin100Wnd()->isSpin100GotAll());
 }
 
 void guiNolve::Hide(int32_t nData1) {

@@ -1,6 +1,8 @@
 // The exploration screen's small actions, which belong to no block, and its effects.
 #include "battle/ModelInfo.h"
 #include "data/GameTextIds.h"
+#include "data/tables/ItemDataConfig.h"
+#include "data/tables/MapLevelConfig.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/controls/Canvas.h"

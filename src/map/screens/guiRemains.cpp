@@ -1,5 +1,6 @@
 #include "map/screens/guiRemains.h"
 
+#include "data/tables/ItemDataConfig.h"
 #include "map/screens/RunRules.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"

@@ -2,6 +2,7 @@
 
 #include "core/screens/Screens.h"
 #include "data/tables/GameDataConfig.h"
+#include "map/screens/ChatLine.h"
 #include "map/screens/GuideTask.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
@@ -208,9 +209,7 @@ void guiWorld::AddChatMsg(int32_t channel, const _stTalkInfo& msg) {
     if (!_txtChat) return;
     _lastChatChannel = channel;
     // The kernel disarms markup only in the text.
-    std::string talker = msg.szTalker;
-    std::ranges::replace(talker, '<', '(');
-    _txtChat->SetText(Format("<color=#2798ed>{0}:</color>{1}", talker, msg.szContext));
+    _txtChat->SetText(ChatLine(msg));
 }
 
 void guiWorld::ShowUnlockTips(int32_t iLockType, const std::string& tip, uint32_t uFlag) {

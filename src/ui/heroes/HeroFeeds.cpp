@@ -1,6 +1,8 @@
 #include "ui/heroes/HeroFeeds.h"
 
 #include "data/tables/MolinDataConfig.h"
+#include "map/screens/RunRules.h"
+#include "map/screens/guiMapBlockEvent.h"
 #include "model/Molin.h"
 #include "ui/battle/guiSelectTeam.h"
 #include "ui/framework/Ui.h"
@@ -86,10 +88,17 @@ constexpr HeroFeed kSelectTeam{
 // TODO(connect guiProtectedTeam): a feed: GetMolinFilter; "Select" = isInTeam(id), "Lock" = !that &&
 // !isCanSelect(kind); EnableLongPress; SelectMolin
 // TODO(connect guiHeroMission): a feed: GetHeroFilter; "Select" = IsHeroInSelect(id); OnClickHeroSlot(id)
-// TODO(connect guiMapBlockEvent): a feed: GetMolinFilter; "Select" = _idCampCurrentSelectNewHero == id,
-// ShowHealth(HpFraction(uHPMillionPercent)); OnClickHeroSlot(id)
+constexpr HeroFeed kCamp{
+    eUIMapBlockEventType,
+    [](int idx) -> IMolin* { return Gui()->GetMapBlockEventWnd()->GetMolinFilter(idx); },
+    [](Cell& cell, IMolin& hero, int) {
+        cell.ShowMark("Select", Gui()->GetMapBlockEventWnd()->GetCampSelectHeroId() == hero.GetId());
+        cell.ShowHealth(RunHpFraction(static_cast<Molin&>(hero)));
+    },
+    [](IMolin& hero) { Gui()->GetMapBlockEventWnd()->OnClickHeroSlot(hero.GetId()); },
+};
 
-constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kBook, kFireReset, kAwaken, kGodEquipment};
+constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kBook, kFireReset, kAwaken, kGodEquipment, kCamp};
 
 }  // namespace
 

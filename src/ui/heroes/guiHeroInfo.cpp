@@ -3,6 +3,7 @@
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/StrengthenConfig.h"
+#include "map/screens/guiNolve.h"
 #include "model/Molin.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
@@ -107,7 +108,7 @@ void guiHeroInfo::BindDetailButtons() {
     });
     OnHeroClick(_info->Require("Button(Awaken)"), [this](const Molin& hero) { OnClickAwaken(hero); });
     OnHeroClick(_info->Require("Button(AdventureAvaterSet)"), [this](const Molin& hero) {
-        // TODO(connect guiNolve::SelectExploreAvater): Gui()->GetNolveWnd()->SelectExploreAvater(hero.GetId());
+        Gui()->GetNolveWnd()->SelectExploreAvater(hero.GetId());
         UpdateUIInfo();
     });
 }

@@ -2,6 +2,8 @@
 
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
+#include "map/screens/guiAdventureResult.h"
+#include "map/screens/guiRemains.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/heroes/guiHeroFireReset.h"
@@ -30,8 +32,7 @@ bool IsSelected(Item* item) {
     if (Showing(eUIStoreType)) return Gui()->GetStoreWnd()->IsSelectItem(item);
     if (Showing(eUIHeroSelectType)) return Gui()->GetHeroSelectWnd()->IsSelectItem(item);
     if (Showing(eUIBackpackType)) return Gui()->GetBackpackWnd()->IsSelectItem(item);
-    // TODO(connect guiRemains::IsSelectItem): if (Showing(eUIRemainsType)) return
-    // Gui()->GetRemainsWnd()->IsSelectItem(item);
+    if (Showing(eUIRemainsType)) return Gui()->GetRemainsWnd()->IsSelectItem(item);
     return Showing(eUIGodWeaponInfoType) && Gui()->GetGodEquipmentInfoWnd()->IsSelectItem(item);
 }
 
@@ -42,14 +43,12 @@ bool IsRaceSummonStone(const ItemData& row) {
 }  // namespace
 
 Item* uiBackpackCellCallback::GetItem(int idx) {
-    // TODO(connect guiAdventureResult::GetFilterItem): if (Showing(eUIAdventureResultType)) return
-    // Gui()->GetAdventureResultWnd()->GetFilterItem(idx);
+    if (Showing(eUIAdventureResultType)) return Gui()->GetAdventureResultWnd()->GetFilterItem(idx);
     if (Showing(eUIEquipmentStrengthenType)) return Gui()->GetEquipmentStrengthenWnd()->GetFilterItem(idx);
     if (Showing(eUIHeroFireResetType)) return Gui()->GetHeroFireWnd()->GetHeroFireResource(idx);
     if (Showing(eUIHeroSelectType)) return Gui()->GetHeroSelectWnd()->GetFilterItem(idx);
     if (Showing(eUIBackpackType)) return Gui()->GetBackpackWnd()->GetItemFilterByIdx(idx);
-    // TODO(connect guiRemains::GetItemFilterByIdx): if (Showing(eUIRemainsType)) return
-    // Gui()->GetRemainsWnd()->GetItemFilterByIdx(idx);
+    if (Showing(eUIRemainsType)) return Gui()->GetRemainsWnd()->GetItemFilterByIdx(idx);
     if (Showing(eUIGodWeaponInfoType)) return Gui()->GetGodEquipmentInfoWnd()->GetItemFilterByIdx(idx);
     return Gui()->GetStoreWnd()->GetFilterItem(idx);
 }
@@ -88,8 +87,7 @@ void uiBackpackCellCallback::OnClickEvent(uint32_t idMix) {
     if (Showing(eUIHeroFireResetType)) return DescribeItem(item, eUIHeroFireResetType);
     if (Showing(eUIBackpackType)) return Gui()->GetBackpackWnd()->OnClickItemSlot(item);
     if (Showing(eUIHeroSelectType)) return Gui()->GetHeroSelectWnd()->OnClickItemSlot(item);
-    // TODO(connect guiRemains::OnClickItemSlot): if (Showing(eUIRemainsType)) return
-    // Gui()->GetRemainsWnd()->OnClickItemSlot(item);
+    if (Showing(eUIRemainsType)) return Gui()->GetRemainsWnd()->OnClickItemSlot(item);
     if (Showing(eUIGodWeaponInfoType)) return Gui()->GetGodEquipmentInfoWnd()->OnClickItemSlot(item);
     if (!IsRaceSummonStone(*item->GetData())) return Gui()->GetStoreWnd()->OnClickItemSlot(item);
     OpenDialog(eCDTRaceSummon);

@@ -7,6 +7,7 @@
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
+#include "map/screens/RunRules.h"
 #include "model/Molin.h"
 #include "ui/framework/Ui.h"
 #include "ui/heroes/guiHeroInfo.h"
@@ -44,10 +45,8 @@ uint32_t RaceOfGood(uint32_t idShop) {
 
 uint32_t PriceOf(const ShopData& good) {
     const Player* player = LocalPlayer();
-    if (!player || !Gui()->IsWndShow(eUIMapBlockEventType) || good._uPriceType == eMoneyDiamond) return good._uPrice;
-    const float discount = player->GetRemainsRuneAddonW(eRRLEFAdventureShopNotDiamondDiscountP);
-    const float price = std::ceil(static_cast<float>(good._uPrice) * (1.0f - discount / 10000.0f));
-    return FloatToUInt(std::max(price, 1.0f));
+    if (!player || !Gui()->IsWndShow(eUIMapBlockEventType)) return good._uPrice;
+    return DiscountedPrice(good, AdventureShopDiscount(*player));
 }
 
 bool IsHeroInUpgradeMode() {

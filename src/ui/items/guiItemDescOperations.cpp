@@ -2,6 +2,7 @@
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
+#include "map/screens/guiMapBlockEvent.h"
 #include "ui/framework/Ui.h"
 #include "ui/heroes/guiHeroSelect.h"
 #include "ui/items/ItemRules.h"
@@ -67,8 +68,7 @@ void guiItemDesc::OnClickDrop() {
 void guiItemDesc::OnClickBuyOne() {
     if (!LocalPlayer()) return;
     if (!Gui()->IsWndShow(eUIMapBlockEventType)) return Buy(1);
-    // TODO(connect guiMapBlockEvent::onAdventureWantBuy):
-    // Gui()->GetMapBlockEventWnd()->onAdventureWantBuy(_itemShow.get(), _uExtData1);
+    Gui()->GetMapBlockEventWnd()->onAdventureWantBuy(_itemShow.get(), _uExtData1);
     OnClickClose();
 }
 

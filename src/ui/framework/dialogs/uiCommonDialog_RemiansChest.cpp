@@ -2,6 +2,9 @@
 
 #include "battle/VirtualMolin.h"
 #include "data/GameTextIds.h"
+#include "data/tables/ItemDataConfig.h"
+#include "data/tables/MapLevelConfig.h"
+#include "data/tables/MolinDataConfig.h"
 #include "map/screens/RunRules.h"
 #include "ui/framework/Ui.h"
 
