@@ -9,10 +9,10 @@
 #include "battle/MSkill.h"
 #include "battle/VirtualMolin.h"
 #include "core/app/GameApplication.h"
-#include "core/base/GobalFun.h"
 #include "data/DataManager.h"
 #include "data/tables/GameDataConfig.h"
 #include "model/Molin.h"
+#include "model/PlayerBookkeeping.h"
 #include "net/wire/HeroRecords.h"
 
 namespace tarnvale {
@@ -44,16 +44,6 @@ void CountDown(float& timeLeft, float passed) {
 int32_t Saturate(int64_t sum) {
     using Limits = std::numeric_limits<int32_t>;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, Limits::min(), Limits::max()));
-}
-
-/// The health that a unit brings to a fight: dungeon runs and the expedition carry wounds over.
-float StartingHpFraction(IMolin& m, _eActivityType activity) {
-    const auto* hero = dynamic_cast<Molin*>(&m);
-    if (!hero) return 1;
-    const float full = GameDataConfig::_fHPMillionPercent;
-    if (GobalFun::isAdventureCopymap(activity)) return static_cast<float>(hero->_info->uHPMillionPercent) / full;
-    if (activity == eActivityTypeExpedition) return static_cast<float>(hero->_info->uExpiditionHPMillionPercent) / full;
-    return 1;
 }
 
 }  // namespace
@@ -279,7 +269,8 @@ std::vector<uint32_t> IRole::GetFettersInfo(const UnitList& listTeam) const {
 
 void IRole::AddCurrentTeamerForBattleSetting(IMolin* m, _eActivityType activity) {
     if (m) {
-        m->SetHpPercent(StartingHpFraction(*m, activity));
+        const auto* hero = dynamic_cast<const Molin*>(m);
+        m->SetHpPercent(hero ? bookkeeping::StartingHp(*hero, activity) : 1.0f);
         _listCurrentTeam.push_back(m->shared_from_this());
     }
     CalaculateTeamAttr(false);

@@ -5,6 +5,7 @@
 
 #include "battle/GameBattle.h"
 #include "core/app/GameApplication.h"
+#include "core/base/GobalFun.h"
 #include "core/kernel/GameKernel.h"
 #include "core/screens/Screens.h"
 #include "data/DataManager.h"
@@ -89,10 +90,10 @@ void RemoveFromSavedTeams(Player& player, uint32_t idHero) {
     for (auto& team : player._playerdata->arrTeamSetting) std::ranges::replace(team, idHero, 0u);
 }
 
-void RefreshDefenceRecords(Player& player, const Molin& hero) {
+void RefreshDefenceRecords(Player& player) {
     const auto refresh = [&](auto& team) {
         for (_stMolinInfo& slot : team) {
-            if (slot.id == hero._info->id) slot = *hero._info;
+            if (const Molin* hero = player.GetMolin(slot.id)) slot = *hero->_info;
         }
     };
     refresh(player._playerdata->arrPVPTeamInfo);
@@ -101,6 +102,11 @@ void RefreshDefenceRecords(Player& player, const Molin& hero) {
 
 float HpFraction(uint32_t millionths) {
     return std::min(1.0f, static_cast<float>(millionths) / GameDataConfig::_fHPMillionPercent);
+}
+
+float StartingHp(const Molin& hero, _eActivityType activity) {
+    if (activity == eActivityTypeExpedition) return HpFraction(hero._info->uExpiditionHPMillionPercent);
+    return GobalFun::isAdventureCopymap(activity) ? HpFraction(hero._info->uHPMillionPercent) : 1.0f;
 }
 
 std::vector<Molin*> Explorers(const Player& player) {

@@ -93,10 +93,12 @@ void AddGuildContribution(Player& player, uint32_t score);
 /// The owned heroes in an activity's saved team, in position order.
 std::vector<Molin*> SavedTeam(const Player& player, _eActivityType activity);
 void RemoveFromSavedTeams(Player& player, uint32_t idHero);
-/// Brings the copies of a hero's record in the defence teams up to date.
-void RefreshDefenceRecords(Player& player, const Molin& hero);
+/// The defence teams hold hero records by value; this makes them read as their heroes are now.
+void RefreshDefenceRecords(Player& player);
 /// The health fraction that a record keeps in millionths.
 float HpFraction(uint32_t millionths);
+/// The health fraction that a hero brings to an activity: dungeon runs and the expedition carry wounds over.
+float StartingHp(const Molin& hero, _eActivityType activity);
 
 /// The heroes taken along on the dungeon run, dead or alive.
 std::vector<Molin*> Explorers(const Player& player);

@@ -52,7 +52,6 @@ void Player::MolinUpgrade(uint32_t idM, uint32_t uLevel) {
             if (!PayForLevel(*this, level)) break;
         }
         hero->SetLevel(uLevel);
-        RefreshDefenceRecords(*this, *hero);
         MolinSoulResonance();
     }
     CalaculateTeamAttr(false);
@@ -74,7 +73,6 @@ void Player::MolinAwaken(uint32_t idM, uint32_t idMaterial1, uint32_t idMaterial
     const RoleAttr before = *hero->GetAttr();
 
     hero->_info->ucStepLev = static_cast<uint8_t>(hero->GetStepLev() + 1);
-    RefreshDefenceRecords(*this, *hero);
     for (uint32_t idMaterial : {idMaterial1, idMaterial2, idMaterial3}) {
         if (idMaterial != 0) DeleteMolin(idMaterial);
     }
@@ -111,7 +109,6 @@ ItemList Player::ResetMolin(uint32_t idM) {
         for (uint32_t slot = 0; slot < eItemEquipMax; ++slot) hero->SetEquipment(slot, nullptr);
         for (uint32_t slot = 0; slot < eRelicEquipMax; ++slot) hero->SetRelicEquipment(slot, nullptr);
         hero->SetLevel(1);
-        RefreshDefenceRecords(*this, *hero);
         MolinSoulResonance();
     }
     RemoveFromSavedTeams(*this, idM);

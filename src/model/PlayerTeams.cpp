@@ -22,11 +22,6 @@ constexpr size_t kPowerCandidates = 10;
 using HeroIds = std::array<uint32_t, kTeamSlots>;
 using DefenceTeam = std::array<_stMolinInfo, kTeamSlots>;
 
-float StartingHp(const _stMolinInfo& hero, _eActivityType activity) {
-    if (activity == eActivityTypeExpedition) return HpFraction(hero.uExpiditionHPMillionPercent);
-    return GobalFun::isAdventureCopymap(activity) ? HpFraction(hero.uHPMillionPercent) : 1.0f;
-}
-
 void Recompute(Molin& hero) {
     hero.ResetInbornRemainsRuneStatus();
     hero.RecalaculateAttr();
@@ -90,11 +85,11 @@ void Player::SetGameActivity(_eActivityType activity, uint32_t) {
     _currentActivity = activity;
     ClearBattleSetting();
     for (Molin* hero : SavedTeam(*this, activity)) {
-        hero->SetHpPercent(StartingHp(*hero->_info, activity));
+        hero->SetHpPercent(StartingHp(*hero, activity));
         if (!hero->IsDead()) _listCurrentTeam.push_back(hero->shared_from_this());
     }
     if (GobalFun::isAdventureCopymap(activity)) {
-        for (Molin* hero : Explorers(*this)) hero->SetHpPercent(StartingHp(*hero->_info, activity));
+        for (Molin* hero : Explorers(*this)) hero->SetHpPercent(StartingHp(*hero, activity));
     }
     CalaculateTeamAttr(false);
 }

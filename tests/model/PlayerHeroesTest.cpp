@@ -1,6 +1,7 @@
 #include "core/kernel/GameKernel.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
+#include "engine/base/Json.h"
 #include "model/PlayerFixture.h"
 #include "net/wire/SocialRecords.h"
 
@@ -48,18 +49,51 @@ TEST_F(PlayerHeroesTest, UpgradingPaysEveryLevelAndStopsAtTheTablesEnd) {
     record->arrMoney[eMoneyCoin] = 10000;
     record->arrMoney[eMoneyEssence] = 25;
     SignIn();
-    player->SetPvpProtectTeam(1, 0, 0, 0, 0, 0);
     player->MolinUpgrade(1, 7);
     EXPECT_EQ(player->GetCoin(), 10000 - 400 - 500 - 600);
     EXPECT_EQ(player->GetMoney(eMoneyEssence), 5);
     EXPECT_EQ(record->arrAchievementData[eATHeroLevel], 6);
     EXPECT_EQ(record->arrLordTrialMissionData[eLTMTUpgradeHero17], 3);
     EXPECT_EQ(player->GetMaxTeamPower(), 135 * 4);
-    EXPECT_EQ(record->arrPVPTeamInfo[0].usLevel, 7);
 
     player->MolinUpgrade(1, UINT32_MAX);
     EXPECT_EQ(record->arrMissionData[eMMTNormal][eDMTUpgradeHero], 7);
     EXPECT_EQ(player->GetMoney(eMoneyEssence), 0);
+}
+
+TEST_F(PlayerHeroesTest, DefendersFollowEveryChangeOfTheirHeroes) {
+    _stMolinInfo& hero = Own(1, kHuman, 4);
+    record->listBackpack = {ItemRecord(11, kSword), ItemRecord(12, kRelic)};
+    SignIn();
+    player->SetPvpProtectTeam(0, 1, 0, 0, 0, 0);
+    player->SetPeakPvpProtectTeam(2, 0, 0, 0, 0, 1, 0);
+    player->MolinUpgrade(1, 7);
+    player->MolinMountEquipment(1, 11);
+    player->EquipmentStrengthen(1, 11, 300, {});
+    player->RelicEquipmentMount(1, 0, 12);
+    hero.SetLock();
+    player->FixedUpdate();
+    EXPECT_EQ(record->arrPVPTeamInfo[1].arrEquip[0].uUnionETimeOrSExpOrRAttrIdOrActiveTimes, 300);
+    EXPECT_EQ(record->arrPVPTeamInfo[1].ToJson().Dump(), hero.ToJson().Dump());
+    EXPECT_EQ(record->arrPeakArenaTeamInfo[2][4].ToJson().Dump(), hero.ToJson().Dump());
+    EXPECT_EQ(record->arrPVPTeamInfo[0].id, 0);
+}
+
+TEST_F(PlayerHeroesTest, BetterGearIsSuggestedOnlyForARaisedHeroAndTheSlotAsked) {
+    Own(1, kHuman, 2).arrEquip[0] = *ItemRecord(10, kSword);
+    Own(2, kHuman, 1);
+    record->listBackpack = {ItemRecord(11, kFineSword), ItemRecord(12, kRelic)};
+    SignIn();
+    Molin& hero = *player->GetMolin(1);
+    EXPECT_TRUE(hero.hasBetterEquipment());
+    EXPECT_FALSE(hero.hasBetterEquipment(1));
+    EXPECT_FALSE(player->GetMolin(2)->hasBetterEquipment());
+    player->MolinMountEquipment(1, 11);
+    EXPECT_FALSE(hero.hasBetterEquipment());
+
+    EXPECT_TRUE(hero.hasBetterRelicEquipment());
+    const ItemList chosen{Bag().GetItem(12)->shared_from_this()};
+    EXPECT_EQ(Bag().GetBestRelicEquipment(&hero, _eRelicEquipType{}, nullptr, chosen), nullptr);
 }
 
 TEST_F(PlayerHeroesTest, ResonanceIsTheFifthHighestLevel) {

@@ -200,6 +200,19 @@ TEST_F(SkillCards, RedealingIsLimitedByTheHand) {
     EXPECT_EQ(player.GetSkillCardAmount(), 6u);
 }
 
+TEST_F(SkillCards, SameCardModeRepeatsTheLastDrawAndSparesThePool) {
+    Player& player = Spar({kHuman, kBeast});
+    const auto last = player.NewCardFromPool(false);
+    const SkillCardList pool = player._listSkillCardPool;
+    player.SetFixLastCard();
+    const auto repeated = player.NewCardFromPool(false);
+    EXPECT_EQ(repeated->idSkill, last->idSkill);
+    EXPECT_NE(repeated->id, last->id);
+    EXPECT_EQ(player._listSkillCardPool, pool);
+    player.SetFixLastCard();
+    EXPECT_EQ(player.NewCardFromPool(false), pool.front());
+}
+
 class CardAI : public SkillCards {
 protected:
     void SetUp() override {

@@ -1,7 +1,9 @@
 // Commands that know the game: signing in, the player's record, the windows and the sandbox.
+#include <cmath>
 #include <set>
 
 #include "core/app/GameApplication.h"
+#include "data/tables/ItemDataConfig.h"
 #include "engine/base/Strings.h"
 #include "model/Item.h"
 #include "model/Molin.h"
@@ -20,17 +22,26 @@ constexpr std::string_view kWindowNames[] = {
 #undef WINDOW
 };
 
-/// What the two sides are not meant to agree on: the server's own bookkeeping, and what it works out at a sign-in.
+/// What the two sides are not meant to agree on.
 const std::set<std::string> kNotMirrored{
-    "uLastOnlineTime", "uGameTime",      "usMolinAmount",  "usBackpackItemAmount", "usAdventureBackpackItemAmount",
-    "uChallengeType",  "uChallengeTime", "uGuildJoinTime", "arrSpinLuckPoints",    "uTeamPower"};
+    // Kept by the server alone, and sent only with a sign-in.
+    "uLastOnlineTime", "uGameTime", "uTeamPower", "arrSpinLuckPoints",
+    // The lengths of the lists sent with a sign-in; the lists themselves are compared.
+    "usMolinAmount", "usBackpackItemAmount", "usAdventureBackpackItemAmount",
+    // The avatar walks on between two reports.
+    "xCopymapBlockPosition", "yCopymapBlockPosition"};
 
-/// Nor do they agree on the avatar's block between two reports, or on a run's marks and the gear in the defence
-/// teams' copies.
-bool IsMirrored(const std::string& path, const std::string& key) {
-    const bool defender = path.starts_with("arrPVPTeamInfo") || path.starts_with("arrPeakArenaTeamInfo");
-    if (defender && (key == "uMask" || key == "uHPMillionPercent" || key.ends_with("Equip"))) return false;
-    return !kNotMirrored.contains(key) && !key.ends_with("CopymapBlockPosition");
+/// Times that each side takes from its own clock.
+const std::set<std::string> kStampedByEachSide{"uChallengeTime", "uGuildJoinTime", "uLastGotIdleRewardTime"};
+
+/// Whether two different values of a field are still as they should be.
+bool IsExpectedGap(const std::string& path, const Json& believed, const Json& kept) {
+    constexpr double kClockSlackSeconds = 5;
+    if (kNotMirrored.contains(path.substr(0, path.find('.')))) return true;
+    const double lead = believed.Real().value_or(0) - kept.Real().value_or(0);
+    if (kStampedByEachSide.contains(path)) return std::abs(lead) <= kClockSlackSeconds;
+    // The server learns the best team power only with a heartbeat.
+    return path == Format("arrAchievementData.{0}", int32_t{eATTeamOfJoker}) && lead > 0;
 }
 
 /// Counts by item table id: how stacks are split is the server's affair.
@@ -39,6 +50,19 @@ Json CountItems(const ItemPackage& package) {
     for (const auto& item : package._listItem) counts[item->GetInfo()->idData] += item->GetInfo()->usOverlay;
     Json json = Json::Object{};
     for (const auto& [id, count] : counts) json.Set(ToText(id), count);
+    return json;
+}
+
+/// The records of the gear, relics and runes in both backpacks, by the instance id that requests name them with.
+Json Pieces(const Player& player) {
+    Json json = Json::Object{};
+    for (const auto& package : player._arrBackpack) {
+        for (const auto& item : package->_listItem) {
+            const ItemData* row = item->GetData();
+            if (row && (row->isEquipment() || row->isRelicEquipment() || row->isAdventureSpecailItem()))
+                json.Set(ToText(item->GetID()), item->GetInfo()->ToJson());
+        }
+    }
     return json;
 }
 
@@ -53,6 +77,7 @@ Json PlayerState() {
     Json state = player->GetPlayerData()->ToJson();
     state.Set("heroCount", byId.size()).Set("heroes", std::move(heroes));
     state.Set("items", CountItems(*player->_arrBackpack[0])).Set("runItems", CountItems(*player->_arrBackpack[1]));
+    state.Set("pieces", Pieces(*player));
     return state;
 }
 
@@ -64,15 +89,13 @@ void AppendDifferences(const Json& believed, const Json& kept, const std::string
             for (const auto& [key, value] : side->Members()) keys.insert(key);
         }
         for (const std::string& key : keys) {
-            if (IsMirrored(path, key))
-                AppendDifferences(believed[key], kept[key], path.empty() ? key : path + "." + key, out);
+            AppendDifferences(believed[key], kept[key], path.empty() ? key : path + "." + key, out);
         }
     } else if (believed.IsArray() && believed.Items().size() == kept.Items().size()) {
         for (size_t i = 0; i < kept.Items().size(); ++i) {
             AppendDifferences(believed.Items()[i], kept.Items()[i], Format("{0}.{1}", path, i), out);
         }
-    } else if (path != Format("arrAchievementData.{0}", int32_t{eATTeamOfJoker})) {
-        // The server learns the best team power only with a heartbeat outside a dungeon.
+    } else if (!IsExpectedGap(path, believed, kept)) {
         out.push_back(Format("{0}: client {1}, server {2}", path, FirstUtf8Bytes(believed.Dump(), 60),
                              FirstUtf8Bytes(kept.Dump(), 60)));
     }
@@ -171,8 +194,10 @@ Json Check(Pilot& pilot, const Arguments& arguments) {
 
 Json Mirror(Pilot& pilot, const Arguments&) {
     pilot.Run(1);
+    if (!LocalPlayer()) throw CommandFailure("the game has not been entered");
+    // Some replies leave the power figures for later, while a sign-in always works them out.
+    LocalPlayer()->CalaculateTeamAttr();
     const Json believed = PlayerState();
-    if (believed.IsNull()) throw CommandFailure("the game has not been entered");
     const auto old = LocalPlayer()->weak_from_this();
     pilot.Server().DropConnections();
     if (!pilot.RunUntil([&] { return LocalPlayer() && LocalPlayer() != old.lock().get(); }))
