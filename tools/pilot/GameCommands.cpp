@@ -40,6 +40,8 @@ bool IsExpectedGap(const std::string& path, const Json& believed, const Json& ke
     if (kNotMirrored.contains(path.substr(0, path.find('.')))) return true;
     const double lead = believed.Real().value_or(0) - kept.Real().value_or(0);
     if (kStampedByEachSide.contains(path)) return std::abs(lead) <= kClockSlackSeconds;
+    // Signing in enters the level anew, which closes the hand portal.
+    if (path.starts_with("uHandPort")) return kept.Real() == 0.0;
     // The server learns the best team power only with a heartbeat.
     return path == Format("arrAchievementData.{0}", int32_t{eATTeamOfJoker}) && lead > 0;
 }
