@@ -6,6 +6,7 @@
 #include "engine/controls/Canvas.h"
 #include "engine/world/Camera.h"
 #include "map/GameMap.h"
+#include "map/MapBlockInfo.h"
 #include "map/screens/RunRules.h"
 #include "model/Molin.h"
 #include "model/Player.h"
@@ -74,10 +75,13 @@ bool AnswerInterruption(Pilot& pilot) {
     return true;
 }
 
-/// The way to a block or, when that is closed, to a block beside it.
+/// The way to a block, which may itself be closed, through the areas that monsters guard if need be.
 std::vector<Vec2> RouteTo(Block goal) {
     const GameMap& map = *App()->GetGameMap();
     BlockGrid<MyPathNode> grid = map._arrBlockOpenFlag;
+    for (const MapBlockInfo* block : map.GetMapBlocks()) {
+        if (block->IsWalkEanble()) grid[block->_xBlock][block->_yBlock].IsWall = false;
+    }
     grid[goal.x][goal.y].IsWall = false;
     std::vector<Vec2> route = FindPath(grid, AvatarBlock(), goal);
     std::erase(route, Vec2(AvatarBlock()));
@@ -95,7 +99,9 @@ Json Walk(Pilot& pilot, const Arguments& arguments) {
         if (used || asked || AvatarBlock() == goal) return Json().Set("x", AvatarBlock().x).Set("y", AvatarBlock().y);
 
         const std::vector<Vec2> route = RouteTo(goal);
-        const Vec2 next = route[std::min(kStride, route.size()) - 1];
+        const Block first = route.front();
+        const bool open = App()->GetGameMap()->IsBlockOpen(first.x, first.y);
+        const Vec2 next = route[open ? std::min(kStride, route.size()) - 1 : 0];
         used = route.size() == 1;
         TapPoint(pilot, Camera::Main()->WorldToScreenPoint(IGameMap::GetBlockPosition(next)));
         pilot.RunUntil([] { return !Explorer().IsMoving(); }, Pilot::kShortWait);
@@ -108,11 +114,13 @@ Json Walk(Pilot& pilot, const Arguments& arguments) {
 Json Wound(Pilot& pilot, const Arguments& arguments) {
     Player& player = Explorer();
     std::vector<Molin*> heroes = RunHeroes(player);
+    std::ranges::stable_partition(heroes, [&](const Molin* hero) { return player.GetTeamMember(hero->GetId()); });
     if (arguments.size() > 1) heroes.resize(std::min<size_t>(heroes.size(), FloatToUInt(NumberArgument(arguments[1]))));
-    for (const Molin* hero : heroes)
-        hero->GetInfo()->uHPMillionPercent =
-            FloatToUInt(NumberArgument(arguments[0]) * GameDataConfig::_fHPMillionPercent);
-    player.SetAdventureTeamHP();
+    const float share = NumberArgument(arguments[0]);
+    for (Molin* hero : heroes) {
+        hero->SetHpPercent(share);
+        hero->GetInfo()->uHPMillionPercent = FloatToUInt(share * GameDataConfig::_fHPMillionPercent);
+    }
     Net()->Request_CopymapAction(&player, true, eCAMove);
     pilot.Step();
     return {};

@@ -60,8 +60,6 @@ void guiForbidden::OnCreate() {
 
 void guiForbidden::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
     uiGameWnd::Show(nData1, nData2, nData3);
-    // Entering a run switches the window off without hiding it.
-    OnClickCloseGo();
     UpdateUIInfo();
 }
 
