@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "core/base/Settings.h"
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MapLevelConfig.h"
@@ -91,9 +89,8 @@ TEST_F(DungeonWindows, AGarbledLayoutLeadsBackToTheWorld) {
     const TempFolder folder;
     const fs::path sound = CurrentSettings().assets;
     const fs::path garbled = folder.Path() / "assets";
-    fs::copy(sound, garbled, fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    fs::remove(garbled / "scene/m_scene1.csv");
-    std::ofstream(garbled / "scene/m_scene1.csv") << "\x01\xFF,,&&&\rnot a level";
+    fs::copy(sound, garbled, fs::copy_options::recursive);
+    folder.Write("assets/scene/m_scene1.csv", "\x01,,&&&\rnot a level");
 
     // The sandbox keeps reading the sound one.
     Start();
@@ -104,7 +101,6 @@ TEST_F(DungeonWindows, AGarbledLayoutLeadsBackToTheWorld) {
     AskToEnter();
     Do("contains \"Window(Common)/CommonTip/Image(Context)/Image(Tips)/TextMeshPro Text(desc)\" \"could not be "
        "loaded\"");
-    Do("tap \"Window(Common)/CommonTip/Image(Context)/Image(Tips)/Grid (Buttons)/Button (Ok)\"");
     EXPECT_TRUE(Gui()->IsWndShow(eUIWorldType));
     EXPECT_FALSE(Gui()->IsWndShow(eUILoadingType) || Gui()->IsWndShow(eUINolveType));
 }
