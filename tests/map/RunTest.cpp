@@ -162,7 +162,7 @@ TEST_F(DungeonRun, ARecallScrollSkipsALevelButNotTheEndOfAStage) {
     EXPECT_EQ(Record().uLevel, 2u);
     Do("mark");
     Buy(eShopTypeAdventure, kRecallScroll);
-    Do("check arrMoney.5 == was\nmirror");
+    Do("check arrMoney.1 == was\nmirror");
 }
 
 TEST_F(DungeonRun, OnlyAFallenTeamIsRevivedAndOnlyOnceForFree) {
