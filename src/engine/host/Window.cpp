@@ -149,3 +149,10 @@ float FrameTimer::NextFrame() {
 }
 
 }  // namespace tarnvale
+
+#ifdef TARNVALE_SANITIZED
+// Once the OpenGL driver is unloaded, the leak checker takes everything its globals held for a leak.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
