@@ -8,7 +8,7 @@ from kit.lowpoly.shapes import cone, cylinder, plate
 INPUTS = ["kit/lowpoly/*.py"]
 
 HEALING, GOLDEN, ARCANE = Element("#c4ffb0", "#2fd05a"), ELEMENTS["holy"], Element("#b8f0ff", "#3fa8ff")
-STATUS_SECONDS = 2.5  # A status shows when it is given; nothing takes its effect away when it ends.
+STATUS_SECONDS = 180  # Longer than any status: its effect is taken away when it ends.
 HEAD_TO_CHEST = (0, -0.6, 0)
 
 

@@ -257,6 +257,10 @@ void AnimCallback::PlayFX(const std::string& path, _eModelLinkType link) {
     SpawnAtLink(path, link, "PlayFX", true);
 }
 
+void AnimCallback::PlayStatusFX(const std::string& path, _eModelLinkType link, uint32_t idStatus) {
+    SpawnAtLink(path, link, StatusEffectName(idStatus), true);
+}
+
 Node* AnimCallback::SpawnAtLink(const std::string& path, _eModelLinkType link, std::string_view name,
                                 bool follow) const {
     FxManager* effects = Effects();

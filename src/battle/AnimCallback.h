@@ -48,6 +48,8 @@ public:
     void PlayFX(const std::string& path, _eModelLinkType link);
     void PlayAddHpEffect() { PlayFX("fx/AddHP001", eModelLinkFoot); }
     void PlayKOLightEffect() { PlayFX("fx/KOLight", eModelLinkFoot); }
+    /// As `PlayFX`, for an effect that `OnRemoveStatus` takes back.
+    void PlayStatusFX(const std::string& path, _eModelLinkType link, uint32_t idStatus);
     /// Takes back the effects that were shown for a status.
     void OnRemoveStatus(uint32_t idStatus);
 

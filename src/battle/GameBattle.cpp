@@ -92,6 +92,7 @@ bool GameBattle::StartBattleSetting(_eActivityType type, std::shared_ptr<_stRole
 void GameBattle::EnterFighting(Player& player, _eActivityType type) {
     CancelTimedSteps();
     _currentActivityType = type;
+    _bKOStop = false;  // Signing out during a finishing blow leaves it set.
     if (BattleCamera* camera = App()->GetBattleCamera()) camera->ForBattleSetting();
     _target->EnterFighting();
     player.EnterFighting();

@@ -86,10 +86,13 @@ void HealthBar::ShowMoreInfo(bool bShow) {
     if (_infoMore) _infoMore->SetActive(bShow);
 }
 
-void HealthBar::OnFixedUpdate() {
+// Last in the frame: a tapped card turns its hero between two fixed steps, and the bar would swing along.
+void HealthBar::OnLateUpdate() {
     const BattleCamera* camera = App() ? App()->GetBattleCamera() : nullptr;
-    if (!camera) return;
-    GetNode()->SetRotation(camera->GetNode()->Rotation());
+    if (camera) GetNode()->SetRotation(camera->GetNode()->Rotation());
+}
+
+void HealthBar::OnFixedUpdate() {
     if (!_owner) return;
     if (_owner->GetOwner()) UpdateFill(*_owner);
     ShowNewStatuses(*_owner);

@@ -31,6 +31,7 @@ public:
 
     void Configure(const Element& element);
     void OnFixedUpdate() override;
+    void OnLateUpdate() override;
 
     UnitRef _owner;
     Handle<WorldImage> _hpBar;

@@ -9,6 +9,7 @@
 #include "battle/MStatus.h"
 #include "battle/Skill.h"
 #include "battle/SkillAttackCfg.h"
+#include "core/base/ExchangeSort.h"
 #include "data/tables/MolinDataConfig.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -159,11 +160,9 @@ IMolin::List IMolin::SearchTargetByCondition(_eProfession pro, bool bDistanceMin
     if (pro != eProfessionMax) {
         std::erase_if(found, [pro](const auto& unit) { return !unit->_data || unit->_data->eProfession != pro; });
     }
-    // An exchange sort: the order of equal distances is part of the rules.
-    for (size_t i = 0; bDistanceMinOrder && i < found.size(); ++i) {
-        for (size_t j = i + 1; j < found.size(); ++j) {
-            if (GetDistance(found[i].get()) > GetDistance(found[j].get())) std::swap(found[i], found[j]);
-        }
+    if (bDistanceMinOrder) {
+        ExchangeSort(found,
+                     [this](const auto& a, const auto& b) { return GetDistance(a.get()) > GetDistance(b.get()); });
     }
     return found;
 }

@@ -73,4 +73,11 @@ void KOEffect::OnUpdate() {
     FreezeBattle(false);
 }
 
+// The scene is kept for the next fight, which must not open in the dark.
+void KOEffect::OnDisable() {
+    _fTimeLeave = 0;
+    _listKOFocus.clear();
+    SetSpotlight(false);
+}
+
 }  // namespace tarnvale

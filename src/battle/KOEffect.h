@@ -17,6 +17,7 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
     float _fTimeLeave = 0;
     std::vector<UnitRef> _listKOFocus;

@@ -29,10 +29,11 @@ private:
     std::vector<uint32_t>& _chain;
 };
 
-void PlayStatusEffect(const IMolin& unit, const std::string& path) {
+void PlayStatusEffect(const IMolin& unit, const StatusData& row) {
+    const std::string& path = row._templateFX;
     AnimCallback* driver = unit.GetAnimCallback();
     if (!driver || path.empty()) return;
-    driver->PlayFX(path, path.find("linkfoot") != std::string::npos ? eModelLinkFoot : eModelLinkHead);
+    driver->PlayStatusFX(path, path.find("linkfoot") != std::string::npos ? eModelLinkFoot : eModelLinkHead, row._id);
 }
 
 }  // namespace
@@ -72,12 +73,10 @@ Status* MStatus::AddStatus(uint32_t id, IMolin* maker, const RoleAttr* attr, _eS
 // Removes the statuses of the row's group that weigh no more than it; false when a heavier one remains.
 bool MStatus::MakeRoomInGroup(const StatusData& row) {
     if (!row._bReplaceable || row._uGroundID == 0) return true;
-    const auto inGroup = [&row](const auto& status) { return status->_data->_uGroundID == row._uGroundID; };
-    const auto replaced = std::erase_if(_listStatus, [&](const auto& status) {
-        return inGroup(status) && status->_data->_uGroundWidget <= row._uGroundWidget;
-    });
-    if (replaced != 0) _owner->SetAttrNeedCalculate();
-    return std::ranges::none_of(_listStatus, inGroup);
+    const auto inGroup = [&row](const Status& status) { return status._data->_uGroundID == row._uGroundID; };
+    RemoveIf(
+        [&](const Status& status) { return inGroup(status) && status._data->_uGroundWidget <= row._uGroundWidget; });
+    return std::ranges::none_of(_listStatus, [&](const auto& status) { return inGroup(*status); });
 }
 
 void MStatus::Append(const std::shared_ptr<Status>& status, bool bRecalacuteNow) {
@@ -85,7 +84,7 @@ void MStatus::Append(const std::shared_ptr<Status>& status, bool bRecalacuteNow)
     _listStatus.push_back(status);
     status->OnAppended();
     if (row._idRemoveBuff != 0) RemoveStatus(row._idRemoveBuff);
-    PlayStatusEffect(*_owner, row._templateFX);
+    PlayStatusEffect(*_owner, row);
     if (row._eTriggerType == eStatusTriggerByOverlay && GetStatusOverlayAmount(row._id) >= status->Param(1)) {
         status->EffectOnceTime();
         RemoveStatus(row._id);

@@ -110,6 +110,25 @@ TEST_F(Visuals, AStatusEffectShowsForItsSkillAndEndsWithTheStatus) {
     EXPECT_FALSE(effect->IsActiveSelf());
 }
 
+TEST_F(Visuals, AStatusShowsItsOwnEffectOnceAndForAsLongAsItLasts) {
+    const auto shown = [this] {
+        return std::ranges::count_if(foe.GetTransform()->Children(), [](const Node* node) {
+            return node->IsActiveSelf() && node->Name().starts_with("fxstatusid");
+        });
+    };
+    StatusData& row = NewStatus(eStatusTypeXDamange);
+    row._templateFX = "FX/spark";
+    row._uContinueMs = 6000;
+    row._bReplaceable = true;
+    row._uGroundID = 1;
+    Give(foe, row);
+    Give(foe, row);
+    Play(5.9f, {&foe});
+    EXPECT_EQ(shown(), 1);
+    Play(0.2f, {&foe});
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(Visuals, TheDeadDissolveUnlessRevivedInTime) {
     const auto* renderer = foe.GetTransform()->GetComponent<MeshRenderer>();
     const auto own = renderer->GetMaterial();
@@ -167,6 +186,11 @@ TEST_F(Visuals, TheFinishingBlowDimsAndFreezesForASecond) {
     EXPECT_EQ(sun.intensity, 3);
     EXPECT_FALSE(battle._bKOStop);
     EXPECT_EQ(hero.GetTransform()->Layer(), LayerByName(kPlayerLayer));
+
+    lights->GetComponent<KOEffect>()->SetKOFocus(&hero);
+    lights->SetActive(false);
+    battle.KOStop(false);
+    EXPECT_EQ(sun.intensity, 3) << "a scene left during the blow is lit again";
 
     KOEffect& unlit = *Node::Create("Lights")->AddComponent<KOEffect>();
     battle._currentActivityType = static_cast<_eActivityType>(1);

@@ -4,6 +4,7 @@
 
 #include "data/tables/MolinDataConfig.h"
 #include "engine/base/Random.h"
+#include "engine/world/Camera.h"
 #include "support/FightFixture.h"
 #include "support/Tables.h"
 
@@ -48,6 +49,15 @@ protected:
         });
     }
 
+    void CountHiddenUnits(const IRole& side) {
+        for (const auto& m : side.GetLiveTeamMemberList()) {
+            const Vec3 feet = Camera::Main()->WorldToScreenPoint(m->GetPosition());
+            const Vec2 share = Vec2(feet) / ScreenSize();
+            ++_unitSteps;
+            _hiddenUnitSteps += share.x < 0 || share.x > 1 || share.y < kCardBarTop || share.y > kTopBarBottom;
+        }
+    }
+
     /// Fights with the teams that the seed picks and answers the length and every unit's damage and hp.
     std::vector<uint32_t> Fight(uint32_t seed) {
         Random rolls(seed);
@@ -62,6 +72,8 @@ protected:
             if (steps % kStepsBetweenCards == 0) PlayFirstCard(player);
             _scene->Advance();
             if (Battle().IsBattle() && !(IsSound(player) && IsSound(Opponent()))) break;
+            CountHiddenUnits(player);
+            CountHiddenUnits(Opponent());
         }
         EXPECT_FALSE(Battle().IsBattle()) << "stalled, or a unit left its bounds, at step " << steps;
         _timeOuts += Battle().GetLeaveBattleTime() == 0;
@@ -81,6 +93,11 @@ protected:
 
     static constexpr uint32_t kMostSteps = 150 * 50;
     static constexpr uint32_t kStepsBetweenCards = 13;
+    // Shares of the screen's height, from its bottom.
+    static constexpr float kCardBarTop = 0.2f;
+    static constexpr float kTopBarBottom = 0.8f;
+    uint32_t _unitSteps = 0;
+    uint32_t _hiddenUnitSteps = 0;
     uint32_t _timeOuts = 0;
     uint32_t _wins = 0;
 };
@@ -107,6 +124,8 @@ TEST_F(SampleFights, RandomTeamsAlwaysFightToAnEnd) {
     EXPECT_LT(_timeOuts, fights / 4);
     EXPECT_GT(_wins, fights / 5);
     EXPECT_LT(_wins, fights - fights / 5);
+    // Nothing fences the units in: the standing points and the camera must leave them room.
+    EXPECT_LT(_hiddenUnitSteps, _unitSteps / 1000);
 }
 
 }  // namespace
