@@ -32,6 +32,17 @@ TEST_F(Skills, AnySlownessStillLetsStepsFire) {
     }
 }
 
+TEST_F(Skills, AChargeLastsItsStepsButTheLastPlusThatOnesAnimation) {
+    Skill& skill = Teach(hero);
+    RowOf(skill)._skillAnim = "SKILL2CHARGE";
+    auto& steps = RowOf(skill)._listSkillStep;
+    steps.front()._uPrepareMS = 700;
+    steps.resize(3, SkillStepData(steps.front()));
+    steps.back()._skillAnim = "SKILL2";
+    skill.Cast();
+    EXPECT_FLOAT_EQ(skill._fCurrenAnimTotalTime, 1.4f + hero.GetAnimTime(eMolinAnimSkill2));
+}
+
 TEST_F(Skills, TimerSkillsCastThemselves) {
     for (const auto& [condition, firstAfter] : {std::pair{eSACTTimeLoopAuto, 1.0f}, {eSACTimeLoopAuto2, 0.1f}}) {
         hero.slots.clear();

@@ -5,6 +5,7 @@
 #include "battle/MStatus.h"
 #include "battle/SkillAttackCfg.h"
 #include "battle/VirtualMolin.h"
+#include "data/tables/ItemDataConfig.h"
 #include "support/FightFixture.h"
 
 namespace tarnvale {
@@ -12,18 +13,39 @@ namespace {
 
 using namespace fight_tables;
 
-class VirtualCaster : public FightFixture {};
+class VirtualCaster : public FightFixture {
+protected:
+    /// Begins a dungeon fight of two heroes against a wall, with one relic that acts on the unit of its event.
+    Player& FightWithRelic(_eRemainsRuneLikeEffectFunction effect, uint32_t value,
+                           _eRemainsRuneLikeEffectCondition condition) {
+        ItemData& row = Edit(Tables()->GetItemConfig()->GetItemData(kSpeedRelic));
+        row._effectType = effect;
+        row._effectData0 = value;
+        row._effectCondition = condition;
+        row._effectTarget = eRRLETTConditionSelf;
+        Player& player = SignIn(Explorer({kHuman, kBeast}, {1, 2, 0, 0, 0}, {kSpeedRelic}));
+        SetUpFight(MonsterRecord({kBeast}, kWallAttr), eActivityTypeAbyssLand);
+        BeginFight();
+        return player;
+    }
+
+    static std::shared_ptr<_stPlayerData> Explorer(const Team& team, const std::array<uint32_t, kTeamSlots>& formation,
+                                                   const std::vector<uint32_t>& relics) {
+        const auto record = PlayerRecord(team);
+        record->idCopymap = 1;
+        record->arrTeamSetting[eTeamAdvanture] = formation;
+        for (const uint32_t relic : relics) {
+            auto& item = *record->listAdventureBackpack.emplace_back(std::make_shared<_stItemInfo>());
+            item.idItem = item.idData = relic;
+            item.usOverlay = 1;
+        }
+        return record;
+    }
+};
 
 TEST_F(VirtualCaster, RelicsActOnTheUnitsTheyName) {
-    const auto record = PlayerRecord({kHuman, kBeast, kShadow});
-    record->idCopymap = 1;
-    record->arrTeamSetting[eTeamAdvanture] = {1, 0, 2, 3, 0};
-    for (const uint32_t relic : {kKeptRelic, kOpeningRelic, kSpeedRelic}) {
-        auto& item = *record->listAdventureBackpack.emplace_back(std::make_shared<_stItemInfo>());
-        item.idItem = item.idData = relic;
-        item.usOverlay = 1;
-    }
-    Player& player = SignIn(record);
+    Player& player =
+        SignIn(Explorer({kHuman, kBeast, kShadow}, {1, 0, 2, 3, 0}, {kKeptRelic, kOpeningRelic, kSpeedRelic}));
     SetUpFight(MonsterRecord({kBeast}, kWallAttr), eActivityTypeAbyssLand);
     BeginFight();
     Run(1.1f);
@@ -39,6 +61,31 @@ TEST_F(VirtualCaster, RelicsActOnTheUnitsTheyName) {
                 testing::ElementsAre(player.GetTeamList()[2]));
     EXPECT_TRUE(caster.GetRemainsRuneTargets(eRRLETTEnemyBackStand, nullptr).empty());
     EXPECT_TRUE(caster.GetRemainsRuneTargets(eRRLETTConditionSelf, nullptr).empty());
+}
+
+TEST_F(VirtualCaster, ASkillRelicCastsAtItsEvent) {
+    Player& player = FightWithRelic(eRRLEFSkill, kGodWeaponSkill, eRRLECTeamerDead);
+    Run(1);
+    EXPECT_GT(Unit(Opponent(), 0).GetHpPercent(), 0.99f);
+    Kill(Unit(player, 1));
+    Run(0.4f);
+    EXPECT_NEAR(Unit(Opponent(), 0).GetHpPercent(), 0.9f, 0.001f);
+}
+
+TEST_F(VirtualCaster, AHealingRelicAnswersOnlyTheFirstHeroInDangerAndIsSavedWithTheRun) {
+    Player& player = FightWithRelic(eRRLEFHPRecoveryPercent, 50, eRRLECTeamerFirstWillDead);
+    for (const uint32_t index : {0, 1}) Unit(player, index).AddHp(-900, nullptr);
+    EXPECT_EQ(Unit(player, 0).GetHp(), 600u);
+    EXPECT_NEAR(player.GetMolin(1)->_info->uHPMillionPercent, 600000, 1);
+    EXPECT_EQ(Unit(player, 1).GetHp(), 100u);
+}
+
+TEST_F(VirtualCaster, ACursedRelicEmptiesTheHandAndDelaysTheNextCard) {
+    Player& player = FightWithRelic(eRPLEFClearCardPoolLockTime, 7, eRRLECTeamerDead);
+    ASSERT_GT(player.GetSkillCardAmount(), 0u);
+    Kill(Unit(player, 1));
+    EXPECT_EQ(player.GetSkillCardAmount(), 0u);
+    EXPECT_EQ(player.GetNextSkillCardLeaveTime(), 7);
 }
 
 TEST_F(VirtualCaster, AShotTakesAShareThatShrinksAgainstStrongerTeams) {
