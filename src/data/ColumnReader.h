@@ -27,6 +27,8 @@ void FillFromColumn(std::array<Value, N>& values, const CsvReader& csv, int32_t 
     std::ranges::move(ReadColumn(csv, column, N, read), values.begin());
 }
 
+/// The records of a table that also ends at a 0 in column 1. Nothing below its end is looked at.
+std::vector<TableRow> RecordsWithKind(const CsvReader& csv);
 /// The rows from 1 down to the first whose cell in the column is empty.
 std::vector<TableRow> RowsUntilEmpty(const CsvReader& csv, int32_t column);
 

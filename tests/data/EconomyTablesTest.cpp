@@ -186,6 +186,29 @@ TEST_F(EconomyTables, SomeListsEndAtZeroAndPetsKeepTheirIdInColumnOne) {
     EXPECT_TRUE(Tables()->GetPetConfig()->GetPetData(4));
 }
 
+TEST_F(EconomyTables, PeakSettingsWithoutAWinRewardLieOneColumnEarlier) {
+    const TableText table = TableText(20).Row({{9, 9}, {10, 10}, {16, "1~3"}, {18, 18}});
+    XGameplayData narrow;
+    EXPECT_TRUE(narrow.LoadData(SourceOf({{"m_xgameplay", table}})));
+    EXPECT_EQ(narrow.uGuessBaseDiamond, 9u);
+    EXPECT_THAT(narrow.listDayRankRange, ElementsAre(FieldsAre(1, 3)));
+    EXPECT_THAT(narrow.listSeasonRankReward, ElementsAre(18));
+
+    XGameplayDataConfig wide;
+    EXPECT_TRUE(wide.LoadData(SourceOf({{"m_xgameplay", TableText(table).Set(1, {16, 16})}})));
+    EXPECT_EQ(wide.idPeakWinDroptable, 9u);
+    EXPECT_EQ(wide.uGuessBaseDiamond, 10u);
+    EXPECT_THAT(wide.listDayRankReward, ElementsAre(18));
+}
+
+TEST_F(EconomyTables, NotesBelowARowOfKindZeroAreNotRead) {
+    const TableText table = TableText(71).Row({{1, 1}}).Row().Row({{0, "a note"}});
+    LoadTables({{"m_market", table}, {"m_guild", table}, {"m_maplevelconfig", table}});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Tables()->GetMarketConfig()->GetDataAmount(), 1);
+    EXPECT_TRUE(Tables()->GetGuildConfig()->GetLevelData(1));
+}
+
 }  // namespace
 
 }  // namespace tarnvale

@@ -120,9 +120,13 @@ TEST_F(FightTables, RobotsAreWholeRoleRecordsAndCanBeCloned) {
     RobotConfig& robots = *Tables()->GetRobotConfig();
     EXPECT_THAT(robots.GetRobotTeamFixData(1)->vecLevelData, ElementsAre(3, 1005));
     EXPECT_THAT(robots.GetRobotTeamFixData(2)->vecLevelData, IsEmpty());
+    EXPECT_EQ(robots.GetRobotData(1), robot);
+    EXPECT_EQ(robot->usPVPRank, 1);
     EXPECT_FALSE(robots.AddCloneData(100, 99, 2));
     robots.AddCloneData(100, 1, 2);
     EXPECT_EQ(robots.GetRobotData(100)->listMolin[1]->idMolin, 1004);
+    EXPECT_EQ(robots.GetRobotData(100)->idRole, 100u);
+    EXPECT_EQ(robots.GetRobotData(100)->usPVPRank, 0);
     EXPECT_EQ(robots.GetRobotTeamFixData(100)->fHPFix, 2.5f);
 }
 

@@ -194,11 +194,7 @@ TEST_F(PlayerProgressTest, StagesKeepTheirHighestStep) {
 }
 
 TEST_F(PlayerProgressTest, ALostExpeditionTargetBecomesARobotOfSimilarPower) {
-    auto robot = std::make_shared<_stRoleInfo>();
-    robot->idRole = 77;
-    robot->uLevel = 5;
-    robot->uTeamPower = 1050;
-    Tables()->GetRobotConfig()->_listData.push_back(robot);
+    Tables()->GetRobotConfig()->_listData.push_back({.idRole = 77, .uLevel = 5, .uTeamPower = 1050});
     record->uTeamPower = 1000;
     record->arrExpeditionTarget = {300000, 300001};
     SignIn();

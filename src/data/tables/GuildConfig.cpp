@@ -26,9 +26,8 @@ GuildBossData ReadBoss(const TableRow& row) {
 bool GuildConfig::LoadData(const TableSource& source) {
     const CsvReader levels = source.Open("cfg/m_guild");
     if (!levels.isValid()) return false;
-    for (const TableRow& row : levels.Records()) {
+    for (const TableRow& row : RecordsWithKind(levels)) {
         const uint32_t level = row.UInt(1);
-        if (level == 0) break;
         _byLevel.Append(_listData, level,
                         {.uLevel = level, .uUpgradeExpNeed = row.UInt(2), .fABProductSpeedAddon = row.PerMyriad(3)});
         if (row.IsFirst()) ReadRules(levels);

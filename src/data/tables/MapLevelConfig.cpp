@@ -21,16 +21,14 @@ bool HasKnownKind(const TableRow& row) {
 bool MapLevelConfig::LoadData(const TableSource& source) {
     const CsvReader levels = source.Open("cfg/m_maplevelconfig");
     if (!levels.isValid()) return false;
-    for (const TableRow& row : levels.Records()) {
-        if (row.UInt(kKindColumn) == eCopymapUnknow) break;
+    for (const TableRow& row : RecordsWithKind(levels)) {
         if (HasKnownKind(row)) ReadLevel(row);
         if (row.IsFirst()) ReadAreas(levels);
     }
 
     const CsvReader stages = source.Open("cfg/m_maplevelconfig_plus");
     if (!stages.isValid()) return false;
-    for (const TableRow& row : stages.Records()) {
-        if (row.UInt(kKindColumn) == eCopymapUnknow) break;
+    for (const TableRow& row : RecordsWithKind(stages)) {
         if (HasKnownKind(row)) ReadBossReward(row);
         if (row.IsFirst()) ReadMineRules(stages);
     }

@@ -43,8 +43,7 @@ const Sprite* MarketItemData::GetIcon() const {
 bool MarketDataConfig::LoadData(const TableSource& source) {
     const CsvReader market = source.Open("cfg/m_market");
     if (!market.isValid()) return false;
-    for (const TableRow& row : market.Records()) {
-        if (row.UInt(1) == eMarketItemTypeUnknow) break;
+    for (const TableRow& row : RecordsWithKind(market)) {
         _byId.Append(_listData, row.UInt(0), ReadEntry(row));
         if (row.IsFirst()) {
             ReadFunds(market);

@@ -15,13 +15,13 @@ constexpr uint8_t kMaxHeroStep = 15;
 constexpr int kPowerPasses = 7;
 
 /// Gives the robot's next hero its place in every team.
-void AddHero(_stRoleInfo& robot, uint16_t idMolin, uint8_t step, uint16_t level) {
+void AddHero(_stRoleInfo& robot, const RobotData::Hero& member) {
     const size_t slot = robot.listMolin.size();
     const auto hero = _stMolinInfo::NewInfo();
     hero->id = slot + 1;
-    hero->idMolin = idMolin;
-    hero->ucStepLev = step;
-    hero->usLevel = level;
+    hero->idMolin = member.idMolin;
+    hero->ucStepLev = member.ucStepLev;
+    hero->usLevel = member.usLevel;
     robot.listMolin.push_back(hero);
     robot.arrPVPTeamInfo[slot] = *hero;
     for (auto& team : robot.arrPeakArenaTeamInfo) team[slot] = *hero;
@@ -33,18 +33,19 @@ uint8_t ReadHeroStep(const TableRow& row, int32_t column) {
     return std::clamp<uint8_t>(step, 1, kMaxHeroStep);
 }
 
-std::shared_ptr<_stRoleInfo> ReadRobot(const TableRow& row) {
-    auto robot = std::make_shared<_stRoleInfo>();
-    robot->idRole = row.UInt(0);
-    robot->usPVPRank = robot->usPVPRankMax = static_cast<uint16_t>(row.UInt(0));
-    robot->szName = row.String(1);
-    robot->uLevel = row.UInt(2);
-    robot->uFace = row.UInt(3);
-    robot->uPVPScore = robot->uPVPScoreMax = row.UInt(4);
-    robot->uTeamPower = row.UInt(5);
-    robot->uCampaignLevel = 1;
-    for (int32_t column = 6; robot->listMolin.size() < robot->arrPVPTeamInfo.size(); column += 3) {
-        AddHero(*robot, row.UShort(column), ReadHeroStep(row, column + 1), row.UShort(column + 2));
+RobotData ReadRobot(const TableRow& row) {
+    RobotData robot{
+        .idRole = row.UInt(0),
+        .szName = row.String(1),
+        .uLevel = row.UInt(2),
+        .uFace = row.UInt(3),
+        .uPVPScore = row.UInt(4),
+        .uTeamPower = row.UInt(5),
+    };
+    int32_t column = 6;
+    for (RobotData::Hero& hero : robot.team) {
+        hero = {row.UShort(column), ReadHeroStep(row, column + 1), row.UShort(column + 2)};
+        column += 3;
     }
     return robot;
 }
@@ -60,23 +61,37 @@ _stRobotTeamFix ReadFix(const TableRow& row) {
     };
 }
 
-bool IsOpponent(const _stRoleInfo& robot) {
-    return robot.uLevel > 1 && robot.uTeamPower != 0;
-}
-
 }  // namespace
+
+std::shared_ptr<_stRoleInfo> RobotData::Record() const {
+    if (record) return record;
+    record = std::make_shared<_stRoleInfo>();
+    record->idRole = idRole;
+    record->szName = szName;
+    record->uLevel = uLevel;
+    record->uFace = uFace;
+    record->uPVPScore = uPVPScore;
+    record->uTeamPower = uTeamPower;
+    record->uCampaignLevel = 1;
+    if (!isClone) {
+        record->usPVPRank = record->usPVPRankMax = static_cast<uint16_t>(idRole);
+        record->uPVPScoreMax = uPVPScore;
+    }
+    for (const Hero& member : team) AddHero(*record, member);
+    return record;
+}
 
 bool RobotConfig::LoadData(const TableSource& source) {
     const CsvReader csv = source.Open("cfg/m_robot");
     for (const TableRow& row : csv.Records()) {
-        const std::shared_ptr<_stRoleInfo> robot = ReadRobot(row);
-        Add(robot, ReadFix(row));
+        RobotData robot = ReadRobot(row);
+        Add(std::move(robot), ReadFix(row));
         if (row.IsFirst()) ReadCardWeights(csv);
     }
     return csv.isValid();
 }
 
-void RobotConfig::Add(std::shared_ptr<_stRoleInfo> robot, _stRobotTeamFix fix) {
+void RobotConfig::Add(RobotData robot, _stRobotTeamFix fix) {
     _byId.Add(fix.idRole, _listData.size());
     _listData.push_back(std::move(robot));
     _listRobotTeamFix.push_back(std::move(fix));
@@ -102,8 +117,8 @@ void RobotConfig::ReadCardWeights(const CsvReader& csv) {
 }
 
 std::shared_ptr<_stRoleInfo> RobotConfig::GetRobotData(uint32_t idRole) const {
-    const auto* robot = _byId.Find(_listData, idRole);
-    return robot ? *robot : nullptr;
+    const RobotData* robot = _byId.Find(_listData, idRole);
+    return robot ? robot->Record() : nullptr;
 }
 
 std::shared_ptr<_stRoleInfo> RobotConfig::GetRobotDataNearPower(uint32_t power) const {
@@ -112,32 +127,26 @@ std::shared_ptr<_stRoleInfo> RobotConfig::GetRobotDataNearPower(uint32_t power) 
         const float share = 1.0f - 0.1f * static_cast<float>(pass);
         const uint32_t low = FloatToUInt(share * static_cast<float>(power));
         const uint32_t high = FloatToUInt(static_cast<float>(power) / share);
-        std::vector<std::shared_ptr<_stRoleInfo>> candidates;
-        for (const auto& robot : _listData) {
-            if (IsOpponent(*robot) && robot->uTeamPower >= low && robot->uTeamPower <= high)
-                candidates.push_back(robot);
+        std::vector<const RobotData*> candidates;
+        for (const RobotData& robot : _listData) {
+            if (robot.IsOpponent() && robot.uTeamPower >= low && robot.uTeamPower <= high) candidates.push_back(&robot);
         }
+        if (candidates.empty()) continue;
         // The upper bound is excluded, so of several candidates the last is never picked.
-        if (!candidates.empty()) return candidates[GobalFun::GetRandom(0, static_cast<int32_t>(candidates.size()) - 1)];
+        return candidates[GobalFun::GetRandom(0, static_cast<int32_t>(candidates.size()) - 1)]->Record();
     }
-    const auto* fallback = FirstRow(_listData, [](const auto& robot) { return IsOpponent(*robot); });
-    return fallback ? *fallback : nullptr;
+    const RobotData* fallback = FirstRow(_listData, [](const RobotData& robot) { return robot.IsOpponent(); });
+    return fallback ? fallback->Record() : nullptr;
 }
 
 std::shared_ptr<_stRoleInfo> RobotConfig::AddCloneData(uint32_t idNew, uint32_t idRobot, float factor) {
-    const std::shared_ptr<_stRoleInfo> original = GetRobotData(idRobot);
+    const RobotData* original = _byId.Find(_listData, idRobot);
     if (!original) return nullptr;
 
-    auto clone = std::make_shared<_stRoleInfo>();
-    clone->idRole = idNew;
-    clone->szName = original->szName;
-    clone->uLevel = original->uLevel;
-    clone->uFace = original->uFace;
-    clone->uPVPScore = original->uPVPScore;
-    clone->uTeamPower = original->uTeamPower;
-    clone->uCampaignLevel = 1;
-    for (const _stMolinInfo& hero : original->arrPVPTeamInfo)
-        AddHero(*clone, hero.idMolin, hero.ucStepLev, hero.usLevel);
+    RobotData clone = *original;
+    clone.idRole = idNew;
+    clone.isClone = true;
+    clone.record = nullptr;
 
     const _stRobotTeamFix& fix = *GetRobotTeamFixData(idRobot);
     Add(clone, {
@@ -147,7 +156,7 @@ std::shared_ptr<_stRoleInfo> RobotConfig::AddCloneData(uint32_t idNew, uint32_t 
                    .fDefensceFix = fix.fDefensceFix * factor,
                    .idBornStatus = fix.idBornStatus,
                });
-    return clone;
+    return _listData.back().Record();
 }
 
 }  // namespace tarnvale

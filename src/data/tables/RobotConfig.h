@@ -8,6 +8,31 @@ namespace tarnvale {
 
 struct _stRoleInfo;
 
+/// What the table says of a robot. Its role record is some kilobytes, so that is only built when it is asked for.
+struct RobotData {
+    struct Hero {
+        uint16_t idMolin = 0;
+        uint8_t ucStepLev = 1;
+        uint16_t usLevel = 0;
+    };
+
+    /// Whether it may stand in for a player of its power.
+    bool IsOpponent() const { return uLevel > 1 && uTeamPower != 0; }
+    /// The same record on every call.
+    std::shared_ptr<_stRoleInfo> Record() const;
+
+    uint32_t idRole = 0;
+    std::string szName;
+    uint32_t uLevel = 0;
+    uint32_t uFace = 0;
+    uint32_t uPVPScore = 0;
+    uint32_t uTeamPower = 0;
+    std::array<Hero, 5> team;
+    /// A clone has no place in the arena's ranking.
+    bool isClone = false;
+    mutable std::shared_ptr<_stRoleInfo> record;
+};
+
 /// How a robot's team is strengthened in a fight.
 struct _stRobotTeamFix {
     uint32_t idRole = 0;
@@ -39,7 +64,7 @@ public:
     /// Adds a copy of a robot under a new id, its multipliers scaled.
     std::shared_ptr<_stRoleInfo> AddCloneData(uint32_t idNew, uint32_t idRobot, float factor);
 
-    std::vector<std::shared_ptr<_stRoleInfo>> _listData;
+    std::vector<RobotData> _listData;
     std::vector<_stRobotTeamFix> _listRobotTeamFix;  ///< In the order of `_listData`.
     float _fAIUseCardCommonCoolTime = 0;
     /// By `_eMolinSkillFuncType`, then by star - 1; the last column is for cards without stars.
@@ -49,7 +74,7 @@ public:
     std::vector<_stAICardWidgetFixConditionData> _listAICardWidgetConditonFix;
 
 private:
-    void Add(std::shared_ptr<_stRoleInfo> robot, _stRobotTeamFix fix);
+    void Add(RobotData robot, _stRobotTeamFix fix);
     void ReadCardWeights(const CsvReader& csv);
 
     RowIndex _byId;

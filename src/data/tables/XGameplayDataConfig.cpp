@@ -6,21 +6,23 @@ namespace tarnvale {
 
 namespace {
 
+constexpr std::string_view kTable = "cfg/m_xgameplay";
+
 std::vector<uint32_t> ReadUntilBlank(const CsvReader& csv, int32_t column) {
     return ReadColumn(csv, column, RowsUntilBlank(csv, column).size());
 }
 
 }  // namespace
 
-bool XGameplayDataConfig::LoadData(const TableSource& source) {
-    const CsvReader csv = source.Open("cfg/m_xgameplay");
+bool XGameplayData::LoadData(const TableSource& source) {
+    const CsvReader csv = source.Open(kTable);
     if (!csv.isValid()) return false;
-    ReadSettings(csv);
-    ReadRankRewards(csv);
+    ReadSeason(csv);
+    ReadGuessingAndRanks(csv, 9);
     return true;
 }
 
-void XGameplayDataConfig::ReadSettings(const CsvReader& csv) {
+void XGameplayData::ReadSeason(const CsvReader& csv) {
     const TableRow first = csv.Row(1);
     uAreaMaxServer = first.UInt(1);
     uAreaSelectPvpRankTopAmount = first.UInt(2);
@@ -30,24 +32,33 @@ void XGameplayDataConfig::ReadSettings(const CsvReader& csv) {
     uPerdayFreeTickets = first.UInt(6);
     uPerdayBuyTicketTimes = first.UInt(7);
     listTicketCostDiamonds = ReadColumn(csv, 8, uPerdayBuyTicketTimes);
-    idPeakWinDroptable = first.UInt(9);
-    uGuessBaseDiamond = first.UInt(10);
-    uGuessOneMoreDiamond = first.UInt(11);
-    idGuessNotRightDroptable = first.UInt(12);
-    uGuessDaysBeginFromSeasonStart = first.UInt(13);
-    uGuessNumberModBC = first.UInt(14);
-    idGuessTargetNotifyDroptable = first.UInt(15);
-    listGuessNumerMailNotify = ReadUntilBlank(csv, 16);
 }
 
-void XGameplayDataConfig::ReadRankRewards(const CsvReader& csv) {
-    for (const TableRow& row : RowsUntilBlank(csv, 17)) listDayRankRange.push_back(row.Pair(17, '~'));
-    listDayRankReward = ReadUntilBlank(csv, 18);
-    listSeasonRankReward = ReadUntilBlank(csv, 19);
+void XGameplayData::ReadGuessingAndRanks(const CsvReader& csv, int32_t column) {
+    const TableRow first = csv.Row(1);
+    uGuessBaseDiamond = first.UInt(column);
+    uGuessOneMoreDiamond = first.UInt(column + 1);
+    idGuessNotRightDroptable = first.UInt(column + 2);
+    uGuessDaysBeginFromSeasonStart = first.UInt(column + 3);
+    uGuessNumberModBC = first.UInt(column + 4);
+    idGuessTargetNotifyDroptable = first.UInt(column + 5);
+    listGuessNumerMailNotify = ReadUntilBlank(csv, column + 6);
+    for (const TableRow& row : RowsUntilBlank(csv, column + 7)) listDayRankRange.push_back(row.Pair(column + 7, '~'));
+    listDayRankReward = ReadUntilBlank(csv, column + 8);
+    listSeasonRankReward = ReadUntilBlank(csv, column + 9);
+}
+
+bool XGameplayDataConfig::LoadData(const TableSource& source) {
+    const CsvReader csv = source.Open(kTable);
+    if (!csv.isValid()) return false;
+    ReadSeason(csv);
+    idPeakWinDroptable = csv.Row(1).UInt(9);
+    ReadGuessingAndRanks(csv, 10);
     for (int32_t ladder = 0; ladder < eXGRTMax; ++ladder) {
         arrXGameplayRankRange[ladder] = ReadLoopRowEndZero(csv, 20 + 2 * ladder, '~');
         arrXGameplayRankRewardDroptable[ladder] = ReadLoopRowEndZero(csv, 21 + 2 * ladder);
     }
+    return true;
 }
 
 }  // namespace tarnvale

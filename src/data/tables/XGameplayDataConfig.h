@@ -4,8 +4,9 @@
 
 namespace tarnvale {
 
-/// The settings of the peak arena and the reward ladders of the tower and tide events ("cfg/m_xgameplay").
-class XGameplayDataConfig : public IDataConfig {
+/// The settings of the peak arena, from a "cfg/m_xgameplay" that has no column for a win's reward and no ladders.
+/// The client's own table has both, and is read by `XGameplayDataConfig`.
+class XGameplayData : public IDataConfig {
 public:
     bool LoadData(const TableSource& source) override;
 
@@ -17,7 +18,6 @@ public:
     uint32_t uPerdayFreeTickets = 0;
     uint32_t uPerdayBuyTicketTimes = 0;
     std::vector<uint32_t> listTicketCostDiamonds;
-    uint32_t idPeakWinDroptable = 0;
     uint32_t uGuessBaseDiamond = 0;
     uint32_t uGuessOneMoreDiamond = 0;
     uint32_t idGuessNotRightDroptable = 0;
@@ -28,12 +28,21 @@ public:
     std::vector<DataPairUint> listDayRankRange;  ///< First and last rank.
     std::vector<uint32_t> listDayRankReward;
     std::vector<uint32_t> listSeasonRankReward;
+
+protected:
+    void ReadSeason(const CsvReader& csv);
+    /// These ten columns follow each other from `column` on.
+    void ReadGuessingAndRanks(const CsvReader& csv, int32_t column);
+};
+
+/// The settings of the peak arena and the reward ladders of the tower and tide events ("cfg/m_xgameplay").
+class XGameplayDataConfig : public XGameplayData {
+public:
+    bool LoadData(const TableSource& source) override;
+
+    uint32_t idPeakWinDroptable = 0;
     std::array<std::vector<DataPairUint>, eXGRTMax> arrXGameplayRankRange;
     std::array<std::vector<uint32_t>, eXGRTMax> arrXGameplayRankRewardDroptable;
-
-private:
-    void ReadSettings(const CsvReader& csv);
-    void ReadRankRewards(const CsvReader& csv);
 };
 
 }  // namespace tarnvale

@@ -14,8 +14,8 @@ World::World(const Options& options, const TableSet& tables, const Rules& rules,
       random(random),
       store(options.data / "sandbox.db"),
       _clock(clock) {
-    for (const auto& robot : tables.GetRobotConfig()->_listData) {
-        if (robot->uLevel > 1 && robot->uTeamPower > 0) _robots.push_back(Profile(robot->idRole));
+    for (const RobotData& robot : tables.GetRobotConfig()->_listData) {
+        if (robot.IsOpponent()) _robots.push_back(Profile(robot.idRole));
     }
     std::ranges::stable_sort(_robots, {}, &_stRoleInfo::uTeamPower);
     store.ForEachRole([this](uint32_t id, const std::string& account, const Bytes& saved) {
