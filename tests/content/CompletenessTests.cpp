@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -115,34 +114,6 @@ TEST_F(SampleGame, LimitedOffersEachHaveACounterOfTheirOwn) {
         if (!offer._uLimitTimes) continue;
         EXPECT_LT(offer._uLimitIndex, uint32_t(eMarketItemLimitMax)) << "market row " << offer._id;
         EXPECT_TRUE(taken.insert(offer._uLimitIndex).second) << "market row " << offer._id;
-    }
-}
-
-/// The game texts that the sources name, by name.
-std::map<std::string, uint32_t> TextsNamedInCode() {
-    const std::filesystem::path sources = TARNVALE_SOURCES, enumeration = sources / "data/GameTextIds.h";
-    std::string code;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        if (entry.path().extension() == ".cpp") code += ReadFile(entry).value();
-    }
-    const std::string members = ReadFile(enumeration).value();
-    const std::regex member(R"((\w+) = (\d+),)");
-    std::map<std::string, uint32_t> named;
-    for (std::sregex_iterator it(members.begin(), members.end(), member), end; it != end; ++it) {
-        // The start of a numbered range is followed by an offset, and need not be a text itself.
-        const std::string name = (*it)[1];
-        if (code.find(name + ")") != code.npos || code.find(name + ",") != code.npos)
-            named[name] = std::stoul((*it)[2]);
-    }
-    return named;
-}
-
-TEST_F(SampleGame, HasEveryTextTheCodeNames) {
-    const auto named = TextsNamedInCode();
-    EXPECT_FALSE(named.empty());
-    for (const auto& [name, id] : named) {
-        EXPECT_TRUE(id == eGTDUnknow || id == eGTDMax || Tables()->GetCodeGameText(id))
-            << "content/texts has no text " << id << " (" << name << ")";
     }
 }
 

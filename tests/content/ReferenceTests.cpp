@@ -60,6 +60,8 @@ const Target kFace{"portrait", [](const std::string& name) { return kIcon.exists
 const Target kTemplate{"template", [](const std::string& path) { return Assets::Locate(path, {".xml"}).has_value(); }};
 const Target kScene{"battle scene",
                     [](const std::string& id) { return kTemplate.exists("prefabs/battlescene/pve00" + id); }};
+const Target kSkin{"dungeon skin",
+                   [](const std::string& id) { return kTemplate.exists(Format("sceneskin/skin ({0})", id)); }};
 
 using Columns = std::vector<int32_t>;
 using RowFilter = std::function<bool(const TableRow&)>;
@@ -135,6 +137,7 @@ std::vector<Reference> References() {
         {"m_levelconfig", kScene, {1}},
         {"m_levelconfig", kRobot, {2}},
         {"m_levelconfig", kDrop, {3, 6}},
+        {"m_maplevelconfig", kSkin, {4}},
         {"m_maplevelconfig", kRobot, {10}},
         {"m_maplevelconfig", kItem, {44, 47}},
         {"m_maplevelconfig_plus", kDrop, {13}},

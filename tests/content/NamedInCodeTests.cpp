@@ -1,0 +1,125 @@
+// Reads the client's sources for the texts, pictures and sounds they name, and looks for each in the sample game.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Strings.h"
+#include "support/Tables.h"
+
+namespace tarnvale {
+namespace {
+
+/// Something a line of text names, and that line as "file:number".
+struct Mention {
+    std::string name;
+    std::string place;
+};
+
+using Files = std::map<std::string, std::string>;
+
+const std::regex kQuoted(R"re("([^"]+)")re");
+
+Files Sources() {
+    Files files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TARNVALE_SOURCES)) {
+        if (entry.is_regular_file()) files[entry.path().filename()] += ReadFile(entry).value();
+    }
+    return files;
+}
+
+/// The first group of each match, in the lines that hold one of the markers.
+std::vector<Mention> Mentions(const Files& files, const std::vector<std::string>& markers, const std::regex& pattern) {
+    std::vector<Mention> mentions;
+    for (const auto& [file, text] : files) {
+        int number = 0;
+        for (const std::string& line : Split(text, '\n')) {
+            ++number;
+            if (std::ranges::none_of(markers, [&](const auto& marker) { return Contains(line, marker); })) continue;
+            for (std::sregex_iterator it(line.begin(), line.end(), pattern), end; it != end; ++it)
+                mentions.push_back({it->str(1), Format("{0}:{1}", file, number)});
+        }
+    }
+    EXPECT_FALSE(mentions.empty()) << "nothing is marked by " << markers.front();
+    return mentions;
+}
+
+class NamedInCode : public testing::Test {
+protected:
+    void SetUp() override { LoadSampleTables(); }
+
+    /// The start of a numbered range need not be a text itself.
+    static bool HasText(uint32_t id) {
+        return id == eGTDUnknow || id == eGTDMax || id == eGTDCampaignLevelTip || Tables()->GetCodeGameText(id);
+    }
+
+    static void ExpectClip(const Mention& clip, std::string_view folder = "") {
+        const auto loaded = LoadAudioClip(Format("audio/{0}{1}", folder, clip.name));
+        EXPECT_TRUE(loaded) << clip.place << ": there is no sound " << folder << clip.name;
+    }
+
+    const Files sources = Sources();
+};
+
+TEST_F(NamedInCode, EveryTextOfTheEnumerationIsWritten) {
+    std::set<std::string> used;
+    // A name that is followed by an offset starts a range.
+    for (const Mention& text :
+         Mentions(sources, {"eGT", "eCDT", "eCTD", "eKXA", "Tip"}, std::regex(R"(\b(e\w+)[,);])")))
+        used.insert(text.name);
+    const std::string& members = sources.at("GameTextIds.h");
+    const std::regex member(R"((\w+) = (\d+),)");
+    for (std::sregex_iterator it(members.begin(), members.end(), member), end; it != end; ++it) {
+        EXPECT_TRUE(!used.contains(it->str(1)) || HasText(std::stoul(it->str(2))))
+            << "content/texts has no text " << it->str(0);
+    }
+}
+
+TEST_F(NamedInCode, EveryTextGivenByNumberIsWritten) {
+    for (const Mention& text : Mentions(sources, {"kText"}, std::regex(R"(kText\w+ = (\d{4});)")))
+        EXPECT_TRUE(HasText(std::stoul(text.name))) << text.place << ": content/texts has no text " << text.name;
+}
+
+TEST_F(NamedInCode, EveryIconIsDrawn) {
+    const std::vector<std::string> icons = Assets::List("icon", ".svg");
+    const std::regex placeholder(R"(\{[^}]*\})");
+    // Nodes have paths that start the same way, so only lines that load a picture count.
+    const std::vector<std::string> loaders = {"LoadIcon(", "LoadSprite(", "IconIf(", "IconOr", "\"icon/Img_", "kPaths"};
+    for (const Mention& icon : Mentions(sources, loaders, std::regex(R"re("(icon/[^"]+)")re"))) {
+        // A path with a placeholder stands for a family, of which there must be a member.
+        const std::regex family(std::regex_replace(icon.name, placeholder, ".+"), std::regex::icase);
+        const auto isMember = [&](const std::string& path) { return std::regex_match(path, family); };
+        EXPECT_TRUE(Contains(icon.name, "{") ? std::ranges::any_of(icons, isMember) : LoadSprite(icon.name) != nullptr)
+            << icon.place << ": there is no picture " << icon.name;
+    }
+}
+
+TEST_F(NamedInCode, EverySoundIsSynthesised) {
+    for (const Mention& clip :
+         Mentions(sources, {"Play(Audio", "PlaySound(", "PlayUiSound(", "Music = \"bg_"}, kQuoted)) {
+        if (!clip.name.ends_with('/')) ExpectClip(clip);
+    }
+}
+
+TEST_F(NamedInCode, SoIsEverySoundThatATemplatePlays) {
+    Files templates;
+    for (const char* folder : {"characters", "dungeon", "fx", "prefabs"}) {
+        for (const std::string& path : Assets::List(folder, ".xml")) templates[path] = *Assets::Read(path, {".xml"});
+    }
+    const std::regex sound(R"re(audio="([^"]+)")re");
+    for (const Mention& clip : Mentions(templates, {"<audioCfg"}, sound)) ExpectClip(clip);
+    for (const Mention& clip : Mentions(templates, {"<EffectOnAnimation", "<MagicBall", "<PhysicAttackHit"}, sound))
+        ExpectClip(clip, "skill/");
+}
+
+}  // namespace
+}  // namespace tarnvale
