@@ -144,7 +144,7 @@ def _peak_arena(game):
             band3 reward3""")
     costs = [50, 100, 150, 200]
     sheet.add()
-    sheet.set(servers=8, entrants=50, open_days=7, monday_hour=5, sunday_hour=22, free_tickets=3,
+    sheet.set(servers=8, entrants=50, open_days=0, monday_hour=5, sunday_hour=22, free_tickets=3,
               ticket_count=len(costs), win=game.drop("honour 50 + laurel 1"), guess_cost=100, next_guess_cost=50,
               wrong_guess=game.drop("diamond 50"), guess_days=5, guesses_per_broadcast=10,
               guessed_reward=game.drop("diamond 20"))

@@ -2,6 +2,7 @@
 
 #include "engine/host/Prefs.h"
 #include "ui/battle/FightUi.h"
+#include "ui/battle/guiKingTower.h"
 #include "ui/battle/guiSelectTeam.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 
@@ -198,7 +199,7 @@ void guiBattleResult::LeaveActivityWindows() {
         close(eUIExpeditionType);
     } else if (IsKingTower(_activity)) {
         Gui()->GetSelectTeam()->OnClickBack(false);
-        // TODO(connect guiKingTower::OnClickBack): Gui()->GetKingTower()->OnClickBack();
+        Gui()->GetKingTower()->OnClickBack();
     } else if (_activity == eActivityTypeGuildBoss) {
         close(eUIGuildBossType);
     }

@@ -4,6 +4,7 @@
 #include "ui/battle/guiRewardPreview.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/widgets/ValueWidgets.h"
+#include "ui/items/ItemRules.h"
 
 namespace tarnvale {
 namespace {
@@ -161,7 +162,7 @@ void guiExpedition::OnClickChallenge() {
 }
 
 void guiExpedition::OnClickOpenChest() {
-    if (LocalPlayer() && social::CheckRoomForReward(*LocalPlayer()))
+    if (RequireFreeSlots())
         Net()->Request_Action(actionExpeditionGetChestReward, _nCurrentLevel);
 }
 

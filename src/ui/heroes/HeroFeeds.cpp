@@ -4,6 +4,7 @@
 #include "map/screens/RunRules.h"
 #include "map/screens/guiMapBlockEvent.h"
 #include "model/Molin.h"
+#include "ui/battle/guiProtectedTeam.h"
 #include "ui/battle/guiSelectTeam.h"
 #include "ui/framework/Ui.h"
 #include "ui/heroes/guiHeroAwaken.h"
@@ -85,8 +86,19 @@ constexpr HeroFeed kSelectTeam{
     [](IMolin& hero) { Gui()->GetSelectTeam()->SelectMolin(hero.GetId()); },
 };
 
-// TODO(connect guiProtectedTeam): a feed: GetMolinFilter; "Select" = isInTeam(id), "Lock" = !that &&
-// !isCanSelect(kind); EnableLongPress; SelectMolin
+constexpr HeroFeed kProtectedTeam{
+    eUIProtectedTeamType,
+    [](int idx) -> IMolin* { return Gui()->GetProtectTeamWnd()->GetMolinFilter(idx); },
+    [](Cell& cell, IMolin& hero, int) {
+        const guiProtectedTeam& window = *Gui()->GetProtectTeamWnd();
+        const bool chosen = window.isInTeam(hero.GetId());
+        cell.ShowMark("Select", chosen);
+        cell.ShowMark("Lock", !chosen && !window.isCanSelect(hero.GetData()->id));
+        cell.EnableLongPress(&hero);
+    },
+    [](IMolin& hero) { Gui()->GetProtectTeamWnd()->SelectMolin(hero.GetId()); },
+};
+
 // TODO(connect guiHeroMission): a feed: GetHeroFilter; "Select" = IsHeroInSelect(id); OnClickHeroSlot(id)
 constexpr HeroFeed kCamp{
     eUIMapBlockEventType,
@@ -98,7 +110,7 @@ constexpr HeroFeed kCamp{
     [](IMolin& hero) { Gui()->GetMapBlockEventWnd()->OnClickHeroSlot(hero.GetId()); },
 };
 
-constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kBook, kFireReset, kAwaken, kGodEquipment, kCamp};
+constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kProtectedTeam, kBook, kFireReset, kAwaken, kGodEquipment, kCamp};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/screens/Screens.h"
 #include "data/tables/RankRecordRewardConfig.h"
 #include "platform/ChannelInterface.h"
+#include "ui/battle/guiDoubleTower.h"
 #include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 #include "ui/social/guiPlayerInfo.h"
@@ -133,9 +134,10 @@ void uiRankCellCallback::ScrollCellIndex(int idx) {
         const eRankType type = Gui()->GetRankWnd()->GetCurrentRankType();
         const _stRankPlayerBase* entry = Kernel()->GetRankMemberByIdx(type, idx);
         UpdateUIInfo(type, entry, entry && type == eRTBasePvpRank ? entry->uKeyValue : idx + 1, false);
+    } else if (Gui()->IsWndShow(eUIDoubleTowerType)) {
+        const _eXGameRankType type = Gui()->GetDoubleTowerWnd()->GetCurrentRankType();
+        UpdateXGameUIInfo(type, Kernel()->GetXGameRankMemberByIdx(type, idx), idx + 1, false);
     }
-    // TODO(connect guiDoubleTower): else if (Gui()->IsWndShow(eUIDoubleTowerType)) UpdateXGameUIInfo(type,
-    // Kernel()->GetXGameRankMemberByIdx(type, idx), idx + 1, false), type being that window's current ranking
     NameCell(idx);
 }
 
@@ -157,18 +159,20 @@ void uiRankCellCallback::UpdateCommonUIInfo(const _stRankPlayerBase& info, uint3
     const Node* cell = GetNode();
     ResetButton(cell->Require<Button>(), [this, id = info.idRole] { OnClickRequestPlayerInfo(id); });
     DrawHead(cell, info.uFace);
-    std::string name = Literal(info.szName);
-    if (const KXServerInfo* server = bXGame ? Screens().Account().GetServerInfoById(info.idServer) : nullptr)
-        name = Format("<color=#1C4980>【{0}】</color>{1}", Channel()->GetServerName(server->idname), name);
-    SetText(cell, "Text(Name)", name);
+    SetText(cell, "Text(Name)", bXGame ? NameWithServer(info) : Literal(info.szName));
     SetText(cell, kLabel, Require<Text>(kLabel)->AuthoredText());
-    DrawPlace(uRank != 0 ? uRank : GameKernel::kNotRanked, bMy, szPicDirBase);
+    DrawPlace(cell, uRank != 0 ? uRank : GameKernel::kNotRanked, bMy, szPicDirBase);
 }
 
-void uiRankCellCallback::DrawPlace(uint32_t uRank, bool bMy, std::string_view szPicDirBase) {
-    const Node* cell = GetNode();
-    Image* medal = Require<Image>("Image (rank)");
-    Text* place = Require<Text>("Image (rank)/TextMeshPro Text");
+std::string uiRankCellCallback::NameWithServer(const _stRankPlayerBase& info) {
+    const KXServerInfo* server = Screens().Account().GetServerInfoById(info.idServer);
+    if (!server) return Literal(info.szName);
+    return Format("<color=#1C4980>【{0}】</color>{1}", Channel()->GetServerName(server->idname), Literal(info.szName));
+}
+
+void uiRankCellCallback::DrawPlace(const Node* cell, uint32_t uRank, bool bMy, std::string_view szPicDirBase) {
+    Image* medal = cell->Require<Image>("Image (rank)");
+    Text* place = cell->Require<Text>("Image (rank)/TextMeshPro Text");
     const bool hasMedal = uRank <= kMedals;
     medal->SetEnabled(hasMedal);
     SetShown(place, !hasMedal);

@@ -10,6 +10,11 @@ struct _stRankPlayerBase;
 /// A row of a ranking, in the leaderboards or in the double tower's window.
 class uiRankCellCallback : public uiGameCell {
 public:
+    /// A row's backdrop, and its medal or number.
+    static void DrawPlace(const Node* cell, uint32_t uRank, bool bMy, std::string_view szPicDirBase);
+    /// Rich text: the name, after that of its server when the account knows it.
+    static std::string NameWithServer(const _stRankPlayerBase& info);
+
     void ScrollCellIndex(int idx) override;
     using uiGameCell::UpdateUIInfo;
     void UpdateUIInfo(eRankType ranktype, const _stRankPlayerBase* info, uint32_t uRank, bool bMy);
@@ -21,7 +26,6 @@ private:
     /// Also puts the value label back to what the layout wrote.
     void UpdateCommonUIInfo(const _stRankPlayerBase& info, uint32_t uRank, bool bMy, std::string_view szPicDirBase,
                             bool bXGame);
-    void DrawPlace(uint32_t uRank, bool bMy, std::string_view szPicDirBase);
 };
 
 /// A record of the current ranking, with its holder and its reward.

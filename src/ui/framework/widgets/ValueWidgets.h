@@ -18,6 +18,7 @@ class uiColorSelecter : public Component {
 public:
     void Configure(const Element& element);
     void ChangeColor(int32_t idx);
+    const Color& GetColor(size_t idx) const { return _arrColors.at(idx); }
 
 private:
     std::vector<Color> _arrColors;

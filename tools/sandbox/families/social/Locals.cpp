@@ -39,6 +39,7 @@ std::shared_ptr<_stRankPlayerBase> EntryOf(const World& world, uint32_t id) {
     if (const Role* role = world.FindRole(id)) return role->RankEntry();
     const auto profile = ProfileOf(world, id);
     auto entry = profile ? profile->GetRankBaseInfo() : std::make_shared<_stRankPlayerBase>();
+    if (profile) entry->uPvpMaxScore = profile->uPVPScoreMax;
     entry->idRole = id;
     entry->idServer = kServerId;
     return entry;

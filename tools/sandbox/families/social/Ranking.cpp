@@ -1,5 +1,6 @@
 #include "sandbox/families/social/Ranking.h"
 
+#include "sandbox/families/arena/Ladder.h"
 #include "sandbox/families/social/Guild.h"
 #include "sandbox/families/social/Locals.h"
 #include "sandbox/kit/Kit.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr size_t kPlaces = 100;
 constexpr uint32_t kArenaPlaces = 50;
+constexpr uint32_t kTwinPercent = 25;
 
 using Ranker = std::function<Ranking(World&)>;
 using RoleValue = std::function<uint32_t(const _stPlayerData&)>;
@@ -55,19 +57,24 @@ Ranker OfGuilds(uint32_t _stGuildInfo::*score) {
     };
 }
 
-// The robot whose id is a place holds it unless a role does.
 Ranking ByArenaPlace(World& world) {
     Ranking ranking;
-    const std::vector<const Role*> roles = world.Roles();
-    for (uint32_t place = 1; place <= kArenaPlaces; ++place) {
-        const auto role = std::ranges::find(roles, place, [](const Role* each) { return each->data.usPVPRank; });
-        const auto holder = world.Profile(role != roles.end() ? (*role)->Id() : place);
-        if (!holder) continue;
-        _stRankPlayerBase& entry = *ranking.emplace_back(EntryOf(world, holder->idRole));
-        entry.uKeyValue = place;
-        entry.uKeyExt1 = holder->uPVPScore;
+    for (const Standing& standing : ArenaLadder(world)) {
+        _stRankPlayerBase& entry = *ranking.emplace_back(EntryOf(world, standing.id));
+        entry.uKeyValue = static_cast<uint32_t>(ranking.size());
+        entry.uKeyExt1 = standing.score;
+        if (ranking.size() == kArenaPlaces) break;
     }
     return ranking;
+}
+
+uint32_t TwinFloors(const _stPlayerData& data) {
+    return data.arrActivityPassStep[eActivityTypeDoubleTowerA] + data.arrActivityPassStep[eActivityTypeDoubleTowerB];
+}
+
+uint32_t LocalTwinFloors(const _stRoleInfo& local) {
+    return PercentOfLevel(kTwinPercent, eActivityTypeDoubleTowerA)(local) +
+           PercentOfLevel(kTwinPercent, eActivityTypeDoubleTowerB)(local);
 }
 
 const std::map<uint32_t, Ranker> kRankers = {
@@ -87,13 +94,27 @@ const std::map<uint32_t, Ranker> kRankers = {
     {eRTGuildTournamentLastRank, OfGuilds(&_stGuildInfo::uLastSeasonTournamentScores)},
 };
 
+const std::map<uint32_t, Ranker> kContestRankers = {
+    {eXGRTDoubleTowerA, ByStep(eActivityTypeDoubleTowerA, kTwinPercent)},
+    {eXGRTDoubleTowerB, ByStep(eActivityTypeDoubleTowerB, kTwinPercent)},
+    {eXGRTDoubleTowerTotal, ByValue(TwinFloors, LocalTwinFloors)},
+};
+
+Ranking RankWith(const std::map<uint32_t, Ranker>& rankers, World& world, uint32_t type) {
+    const auto ranker = rankers.find(type);
+    Ranking ranking = ranker != rankers.end() ? ranker->second(world) : Ranking();
+    if (ranking.size() > kPlaces) ranking.resize(kPlaces);
+    return ranking;
+}
+
 }  // namespace
 
 Ranking RankingOf(World& world, uint32_t type) {
-    const auto ranker = kRankers.find(type);
-    Ranking ranking = ranker != kRankers.end() ? ranker->second(world) : Ranking();
-    if (ranking.size() > kPlaces) ranking.resize(kPlaces);
-    return ranking;
+    return RankWith(kRankers, world, type);
+}
+
+Ranking ContestRankingOf(World& world, uint32_t type) {
+    return RankWith(kContestRankers, world, type);
 }
 
 }  // namespace tarnvale::sandbox
