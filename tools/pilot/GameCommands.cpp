@@ -25,7 +25,7 @@ constexpr std::string_view kWindowNames[] = {
 /// What the two sides are not meant to agree on.
 const std::set<std::string> kNotMirrored{
     // Kept by the server alone, and sent only with a sign-in.
-    "uLastOnlineTime", "uGameTime", "uTeamPower", "arrSpinLuckPoints",
+    "uLastOnlineTime", "uGameTime", "uTeamPower", "uPvpTeamPower", "arrSpinLuckPoints",
     // The lengths of the lists sent with a sign-in; the lists themselves are compared.
     "usMolinAmount", "usBackpackItemAmount", "usAdventureBackpackItemAmount",
     // The avatar walks on between two reports.

@@ -4,6 +4,7 @@ from kit.sources import read_rows
 
 from . import balance
 from .heroes import RACES, of_rank
+from .names import robot_name
 
 EXPEDITION, KING_TOWER, GEM_CAVERN, TWIN_TOWERS = 7, 8, 18, (20, 21)
 EVERY_WEEK = 4
@@ -121,7 +122,7 @@ def _arena(game, sheet):
         stage = 3 + 150 * (1 - id / ARENA_ROBOTS)**1.6
         game.robots.add(id, teams[id % len(teams)],
                         balance.expected_step(stage) - (stage < 12), balance.expected_level(stage),
-                        player_level=2 + round(stage / 2), score=900 + round(stage * 9))
+                        name=robot_name(id), player_level=2 + round(stage / 2), score=900 + round(stage * 9))
     sheet.set(arena_win=game.drop("honour 20 + coin 1500"), arena_loss=game.drop("honour 8"))
     sheet.down(
         band=bands(), band_reward=band_rewards(game, diamond=200, honour=300),

@@ -14,6 +14,7 @@ SECOND_HALVES = """bane beard blade bloom bough bow brand briar brow cloak crest
 # A random name joins an entry below 1000 to one above it, but a robot's may begin with any of the first 2000,
 # so every entry starts with a capital.
 FIRST_HALF_ENTRIES = 1000
+ROBOT_NAMES = 2000
 BAD_WORDS = ["fuck", "Fuck", "FUCK", "shit", "Shit", "SHIT", "bitch", "Bitch", "asshole", "Asshole", "GameMaster"]
 
 
@@ -22,11 +23,21 @@ def _shuffled(words, count):
     return sorted(itertools.islice(itertools.cycle(words), count), key=lambda _: dice.random())
 
 
+PARTS = [
+    part.title() for part in _shuffled(FIRST_HALVES, FIRST_HALF_ENTRIES) +
+    _shuffled(SECOND_HALVES, LIBRARY_SIZE - FIRST_HALF_ENTRIES)
+]
+
+
+def robot_name(id):
+    """The name that the game derives from a robot's id."""
+    return PARTS[id % ROBOT_NAMES] + PARTS[id % ROBOT_NAMES + ROBOT_NAMES]
+
+
 def build(game):
     library = game.sheet("namelib", "row part$")
-    for part in _shuffled(FIRST_HALVES, FIRST_HALF_ENTRIES) + _shuffled(SECOND_HALVES,
-                                                                        LIBRARY_SIZE - FIRST_HALF_ENTRIES):
-        library.add(part=part.title())
+    for part in PARTS:
+        library.add(part=part)
     bad_words = game.sheet("badname", "word$")
     for word in BAD_WORDS:
         bad_words.add(word=word)

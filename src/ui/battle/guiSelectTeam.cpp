@@ -314,6 +314,7 @@ void guiSelectTeam::OnClickBack(bool bHandClick) {
     const Player* player = LocalPlayer();
     if (bHandClick && player && player->GetMaxMapLev() <= kLastGuidedLevel) return;
     if (_currentActivity == eActivityTypeGuildBoss) App()->SetFixPlaySpeed(0);
+    if (IsCreated()) HideNewTowerTip();
     OnClickClose();
     Battle()->LeaveBattleSetting();
     if (player) ShowActivityWindow(bHandClick);

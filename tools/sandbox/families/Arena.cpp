@@ -16,9 +16,9 @@ constexpr size_t kLogLines = 10;
 constexpr double kLargestStake = 32;
 constexpr double kScoreSpread = 400;
 constexpr int32_t kSmallestStake = 2;
-// A role that stays away this long finds that a robot has attacked it.
+// A role that stays away this long finds that a robot has beaten it, and has a defeat to avenge.
 constexpr uint32_t kRaidInterval = 6 * Calendar::kSecondsPerHour;
-constexpr uint32_t kRaiderPower = 105;
+constexpr uint32_t kRaiderPower = 70;
 
 using Log = RecordList<_stBattleLog>;
 
@@ -91,7 +91,6 @@ void BookScore(Role& role, const _stBattleLog& line) {
     data.uPVPScore += line.idChallenger == role.Id() ? line.nExt1 : line.nExt2;
     data.uPVPScoreMax = std::max(data.uPVPScoreMax, data.uPVPScore);
     data.usPVPRank = ArenaPlaceOf(role);
-    role.State("arenaFoughtAt") = line.uTime;
     WriteLog(role, line);
 }
 
@@ -117,8 +116,8 @@ void BeginDuel(Role& role, const Fight& fight) {
     RequireOrTell(target && (offered || revenge), "That opponent is no longer available.");
     RequireOrTell(data.arrActivityTodayTimes[eActivityTypePVP] < role.Vip()._uPvpFreeTimes || data.uPvpTickets > 0,
                   "No attempts are left today.");
-    // The role's power is that of its last heartbeat, so this asks for less than the client's double.
-    Require(!fight.sweep || data.uTeamPower > target->uTeamPower, "too weak for a quick win");
+    // The role's power is that of its last heartbeat, if any, so this asks for less than the client's double.
+    Require(!fight.sweep || data.uTeamPower == 0 || data.uTeamPower > target->uTeamPower, "too weak for a quick win");
 }
 
 void Avenge(Role& role, const Fight& fight) {
@@ -158,10 +157,9 @@ void CatchUp(Role& role) {
     World& world = role.world;
     if (role.data.usPVPRank == 0) return;
     role.data.usPVPRank = ArenaPlaceOf(role);
-    if (world.Now() < NumberOf(role.State("arenaFoughtAt")) + kRaidInterval) return;
+    if (world.Now() < role.data.uLastOnlineTime + kRaidInterval) return;
     const auto raider = world.Profile(PickRival(role, kRaiderPower, {}));
-    if (raider->IsRobot())
-        BookScore(role, Judge(world, *raider, role.data, raider->uTeamPower > role.data.uPvpTeamPower));
+    if (raider->IsRobot()) BookScore(role, Judge(world, *raider, role.data, true));
 }
 
 void BuyTicket(Role& role, Request& request) {

@@ -63,6 +63,10 @@ void SeatLocals(World& world) {
     }
 }
 
+void GiveFirstTickets(Role& role) {
+    role.data.ucPeakPvpTickets = static_cast<uint8_t>(Config(role.world).uPerdayFreeTickets);
+}
+
 void JoinIfQualified(Role& role) {
     if (role.data.usPeakPvpRank != 0 || role.data.usPVPRank == 0 || !IsOpenTo(role)) return;
     SetPlace(role, role.world.State("peakLadder").Append(role.Id()).Items().size());
@@ -197,7 +201,9 @@ void PassDay(World& world, const DayChange& change) {
                        Config(world).listDayRankReward);
         if (change.newWeek) EndSeason(role, ladder.empty() ? 0 : ladder.front());
     }
-    if (change.newWeek) SeatLocals(world);
+    if (!change.newWeek) return;
+    SeatLocals(world);
+    for (const Role* each : world.Roles()) JoinIfQualified(*world.EditRole(each->Id()));
 }
 
 }  // namespace
@@ -208,6 +214,7 @@ void RegisterPeakArena(Rules& rules) {
     rules.actions.Add(actionPeakArenaGuess, PlaceBet);
     for (const auto round : {eActivityTypePeakPVPI, eActivityTypePeakPVPII, eActivityTypePeakPVPIII})
         rules.fights.Add(round, {.begin = BeginRound, .finish = FinishRound});
+    rules.newRole.Add(GiveFirstTickets);
     rules.worldOpened.Add(SeatLocals);
     rules.worldNewDay.Add(PassDay);
     rules.entering.Add(JoinIfQualified);
