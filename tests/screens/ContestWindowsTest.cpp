@@ -1,11 +1,11 @@
+#include "data/tables/MolinDataConfig.h"
+#include "model/Molin.h"
 #include "support/ClientFixture.h"
 #include "ui/battle/ContestUi.h"
 #include "ui/battle/guiDoubleTower.h"
 #include "ui/battle/guiProtectedTeam.h"
 #include "ui/battle/guiPvp.h"
 #include "ui/battle/guiRewardPreview.h"
-
-#include "model/Molin.h"
 
 namespace tarnvale {
 namespace {
