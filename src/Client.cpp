@@ -21,6 +21,9 @@
 #include "net/transport/MessageCenter.h"
 #include "net/transport/SocketManager.h"
 #include "platform/ChannelInterface.h"
+#include "platform/SnsManager.h"
+#include "platform/host/DesktopStore.h"
+#include "platform/notifications/NotificationManager.h"
 #include "ui/framework/guiManager.h"
 
 namespace tarnvale {
@@ -46,6 +49,9 @@ Client::Client() {
     GameApplication::CreateInstance();
     Network::CreateInstance();
     ChannelInterface::CreateInstance();
+    Node::Create("Store")->AddComponent<DesktopStore>();
+    Node::Create("SnsManager")->AddComponent<SnsManager>();
+    Node::Create("NotificationBehaviour")->AddComponent<NotificationManager>(std::make_shared<RecordedNotifications>());
     Node* interface = Instantiate("layouts/Interface");
     if (!interface) throw AssetError(Format("{0}: the game's assets are not here", settings.assets.native()));
     interface->AddComponent<guiManager>();

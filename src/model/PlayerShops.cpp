@@ -176,8 +176,9 @@ uint32_t Player::GetLuxuryPasscardLevel() const {
 }
 
 void Player::OnIAP(uint32_t idMarketItem) {
-    Screens().Channel().OnChannelIAPResult(true);
     const MarketItemData* row = MarketRow(idMarketItem);
+    // A free gift says nothing about a paid purchase that still waits for its goods.
+    if (!row || row->_uRMBCost != 0) Screens().Channel().OnChannelIAPResult(true);
     if (!row) return;
     _stPlayerData& record = *_playerdata;
     GrantCardOrFund(record, *row);

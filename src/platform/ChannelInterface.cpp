@@ -12,6 +12,7 @@
 #include "platform/WebService.h"
 #include "platform/account/guiKXAccount.h"
 #include "platform/host/DesktopActivity.h"
+#include "platform/store/MyIAPManager.h"
 #include "ui/framework/guiManager.h"
 
 namespace tarnvale {
@@ -108,7 +109,9 @@ std::string ChannelInterface::GetServerName(uint32_t idName) {
 
 std::string ChannelInterface::GetCurrencyCode() {
     if (IsChinaChannel()) return "<sprite=55>";
-    // TODO(connect MyIAPManager): when it exists and iap_gems_1's localised price is above 0.01, return its ISO code
+    if (const MyIAPManager* purchaser = Purchaser()) {
+        if (const auto price = purchaser->GetStorePrice(MyIAPManager::iap_gems_1)) return price->isoCurrencyCode;
+    }
     return IsCN() ? "￥" : "$";
 }
 

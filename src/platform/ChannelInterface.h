@@ -77,7 +77,7 @@ public:
 
     void ChinaChannelOnWantIAP(const std::string& productId, uint32_t idMarket);
     void OnChannelIAPResult(bool bSuccess) override;
-    /// True while a channel purchase is pending.
+    /// True while a channel purchase is pending, which is then sent for verification again.
     bool CheckIAPLost();
     void DelayIAPRetury();
 
@@ -107,6 +107,8 @@ private:
     /// What every report to the China channel begins with, "ServerID" to "RoleCreateTime". Null on another channel,
     /// without a player, and when the server is not listed.
     Json DescribeRoleToChannel();
+    void VerifyChannelOrder(bool bRetry);
+    void ShareOnceWritten(uint32_t pollsLeft);
 
     HostActivity* _activity = nullptr;
     std::string _szChannel;

@@ -13,7 +13,7 @@ KINDS = {
     "card": (4, 0), "supercard": (5, 0), "monthly": (6, MONTH), "featured": (7, WEEK), "fund": (8, 0)
 }
 PRICES = {
-    "monthcard": 30, "supermonthcard": 98, "passcard": 68, "luxurypasscard": 98, "superpasscard": 168,
+    "monthcard": 30, "supermonthcard": 98, "passcard": 68, "superpasscard": 98, "luxurypasscard": 168,
     **{f"gems_{n}": price
        for n, price in enumerate([6, 30, 68, 128, 328, 648], 1)},
     **{f"slimit_{n}": price
@@ -26,13 +26,13 @@ PRICES = {
 FIRST_GENERATED_ID = 100
 CARD_DAYS, CONDITION_PACK_SECONDS = 30, 2 * 3600
 
-SEVEN_DAYS = range(1, 8)
+SEVEN_DAYS = range(7)  # login days after the first
 # In the order of eMarketItemFundType: name, glyph, product, goals, free and paid reward of a step
 FUNDS = [("Campaign Fund", "treasure-map", "grow_0", range(10, 101, 10), "diamond 50", "diamond 600"),
          ("Tower Fund", "stone-tower", "grow_2", range(10, 101, 10), "potion 60", "diamond 400 + scroll 1"),
          ("Gem Fund", "gems", "grow_3", range(40, 101, 10), "token 1", "token 8 + gembag 2"),
          ("Companion Fund", "paw-heart", "condition_68", range(90, 101, 5), "petfood 20", "diamond 800 + petfood 100"),
-         ("Season Pass", "ribbon-medal", "luxurypasscard", range(100, 2001, 100), "purse 1", "diamond 100 + soul 5"),
+         ("Season Pass", "ribbon-medal", "superpasscard", range(100, 2001, 100), "purse 1", "diamond 100 + soul 5"),
          ("Talent Fund", "acorn", "grow_4", SEVEN_DAYS, "talent 20", "talent 250"),
          ("God Weapon Fund", "winged-sword", "grow_5", SEVEN_DAYS, "godstone 20", "godstone 200 + ember 2"),
          ("Hero Fund", "magic-portal", "grow_6", SEVEN_DAYS, "raresoul 5", "scroll 3"),
@@ -107,7 +107,7 @@ def _extras(game, row):
         return dict(first_reward=game.drop(row.reward), text="Doubled on your first purchase.")
     if row.kind in ("card", "supercard"):
         return dict(days=CARD_DAYS, daily_reward=game.drop(row.extra),
-                    text=f"Diamonds now, and more by mail for {CARD_DAYS} days.")
+                    text="Diamonds now, and more by mail every day.")
     if row.kind == "condition":
         condition, threshold = row.extra.split()
         return dict(condition=condition, threshold=threshold, seconds=CONDITION_PACK_SECONDS, priority=row.id,
@@ -124,8 +124,8 @@ def _funds(game, market):
                 f"fund_goal{kind}": goals, f"fund_free{kind}": game.drops(
                     free for _ in goals), f"fund_paid{kind}": game.drops(paid for _ in goals)
             })
-    market.add("fund", "Royal Season Pass", "imperial-crown", "superpasscard", "diamond 500 + frame12 1",
-               sub=SEASON_PASS, value=1000, text="The Season Pass, with five levels at once and a portrait frame.")
+    market.add("fund", "Royal Season Pass", "imperial-crown", "luxurypasscard", "diamond 500 + frame12 1",
+               sub=SEASON_PASS, value=200, text="The Season Pass, with five levels at once and a portrait frame.")
 
 
 def _summoning(game, market):

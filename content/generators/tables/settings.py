@@ -120,7 +120,7 @@ def _vip(game):
     sheet = game.sheet(
         "m_vip", """row level points idle_bonus day_pass_bonus week_pass_bonus backpack arena_fights quick_idles
         speed idle_minutes skips_arena shop_refreshes hero_slots reward text$""", "streak_days streak_points")
-    for level, points in enumerate([0, 60, 300, 1000, 2000, 4000, 7000, 12000, 20000, 35000, 60000]):
+    for level, points in enumerate([0, 60, 300, 900, 2000, 4000, 7000, 12000, 20000, 35000, 60000]):
         perks = dict(idle_bonus=5 * level, day_pass_bonus=2 * level, week_pass_bonus=2 * level, backpack=10 * level,
                      arena_fights=3 + level // 2, quick_idles=2 + level // 2, speed=level >= 3, idle_minutes=60 * level,
                      skips_arena=level >= 2, shop_refreshes=3 + level, hero_slots=10 * level)

@@ -39,6 +39,8 @@ public:
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
         curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
         curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(_request.body.size()));
+        // A request with nothing to say is a download.
+        if (_request.body.empty()) curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_request.connectTimeout * 1000));
         curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(_easy, CURLOPT_PREREQFUNCTION, OnConnected);

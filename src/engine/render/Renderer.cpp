@@ -75,7 +75,9 @@ void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
                                            bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    decltype(surface) opaque(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr,
+                             SDL_FreeSurface);
+    if (!opaque || IMG_SavePNG(opaque.get(), file.c_str()) != 0) {
         throw std::runtime_error(Format("{0}: {1}", file.native(), IMG_GetError()));
     }
 }

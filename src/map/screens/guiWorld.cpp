@@ -8,6 +8,7 @@
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/shop/guiLimitPack.h"
 
 namespace tarnvale {
 namespace {
@@ -227,7 +228,7 @@ void guiWorld::CheckShowLevelUpgradeTipOrFunUnlcokTip() {
     if (ShowNextLevelReward()) return;
     if (_uIdleRewardUpTip != 0)
         return OpenDialog(eCDTLevelUpTip, std::exchange(_uIdleRewardUpTip, 0), Announcement::kIdleMapLevel);
-    // TODO(connect guiLimitPack::CheckShowNewActivePack): Gui()->GetLimitPackWnd()->CheckShowNewActivePack();
+    Gui()->GetLimitPackWnd()->CheckShowNewActivePack();
 }
 
 void guiWorld::ShowNextOpenTip() {

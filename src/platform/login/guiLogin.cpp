@@ -4,6 +4,7 @@
 #include "net/transport/SocketManager.h"
 #include "platform/ChannelInterface.h"
 #include "platform/account/guiKXAccount.h"
+#include "platform/ads/guiKXAd.h"
 #include "platform/login/uiServerCellCallback.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
@@ -137,7 +138,7 @@ void guiLogin::OnFetchServerListSuccess() {
     SetShown(_tfLoginNoticeRP, Account().IsNoticeNew());
     SetShown(_tfNewServerRP, Account().IsNewServer());
     if (Account().IsNoticeNew() && !Account().IsNewAccountAuto()) OnClickNotice();
-    // TODO(connect guiKXAd::RequestAD): Gui()->GetKXAd()->RequestAD();
+    Gui()->GetKXAd()->RequestAD();
 }
 
 void guiLogin::CheckNewAccountAutoLoginServer() {

@@ -6,10 +6,14 @@
 #include "data/tables/VipConfig.h"
 #include "engine/host/Prefs.h"
 #include "platform/ChannelInterface.h"
+#include "platform/ads/guiKXAd.h"
 #include "ui/framework/TournamentProgress.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
+#include "ui/shop/guiAdvancedFund.h"
+#include "ui/shop/guiLimitPack.h"
 #include "ui/shop/guiSpin100.h"
+#include "ui/shop/guiWeekPack.h"
 
 namespace tarnvale {
 namespace {
@@ -52,18 +56,15 @@ std::string PathOf(int32_t button) {
 }
 
 bool HasLimitPack() {
-    // TODO(connect guiLimitPack::IsHasLimitPack): return Gui()->GetLimitPackWnd()->IsHasLimitPack();
-    return false;
+    return Gui()->GetLimitPackWnd()->IsHasLimitPack();
 }
 
 bool IsWeekPackOnSale() {
-    // TODO(connect guiWeekPack::IsPackActiveNow): return Gui()->GetWeekPackWnd()->IsPackActiveNow();
-    return false;
+    return Gui()->GetWeekPackWnd()->IsPackActiveNow();
 }
 
 bool IsAdvancedFundOnSale() {
-    // TODO(connect guiAdvancedFund::IsPackActiveNow): return Gui()->GetAdvancedFundWnd()->IsPackActiveNow();
-    return false;
+    return Gui()->GetAdvancedFundWnd()->IsPackActiveNow();
 }
 
 bool HasAllFreeSummons() {
@@ -76,7 +77,7 @@ bool IsVideoReady() {
 
 void PlayRewardVideo(const Player& player) {
     if (!player.IsRewardVideoSkip()) return Channel()->ShowRewardVideo(true);
-    // TODO(connect guiKXAd::ShowAD): if (Gui()->GetKXAd()->IsAdReady()) return Gui()->GetKXAd()->ShowAD(true);
+    if (Gui()->GetKXAd()->IsAdReady()) return Gui()->GetKXAd()->ShowAD(true);
     Channel()->OnRewardVideoFinish();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/heroes/HeroRef.h"
 #include "ui/heroes/HeroRules.h"
 #include "ui/heroes/guiSoulResonance.h"
+#include "ui/shop/guiMarket.h"
 #include "ui/shop/guiSpin.h"
 
 namespace tarnvale {
@@ -150,8 +151,7 @@ void guiHeroSelect::OnClickSelectHero() {
 }
 
 void guiHeroSelect::HandBack(Molin& hero) const {
-    // TODO(connect guiMarket::SelectWeekHero): if (_nExtData1 == eUIMarketType)
-    // Gui()->GetMarketWnd()->SelectWeekHero(hero.GetId());
+    if (_nExtData1 == eUIMarketType) Gui()->GetMarketWnd()->SelectWeekHero(hero.GetId());
     if (_nExtData1 == eUISoulResonanceType) Gui()->GetSoulResonanceWnd()->OnAssignHero(_nExtData2, &hero);
 }
 

@@ -4,22 +4,49 @@
 #include "data/tables/MarketDataConfig.h"
 #include "model/Player.h"
 #include "platform/ChannelInterface.h"
+#include "platform/store/MyIAPManager.h"
+#include "ui/framework/Ui.h"
 
 namespace tarnvale {
 
 bool HasPurchaseManager() {
-    // TODO(connect MyIAPManager): return PurchaseScreen::IsScreenBound();
-    return true;
+    return Purchaser() != nullptr;
+}
+
+bool CanShowOffers() {
+    return LocalPlayer() && HasPurchaseManager();
+}
+
+const MarketDataConfig& MarketTable() {
+    return *Tables()->GetMarketConfig();
 }
 
 void BuyProduct(const MarketItemData* row) {
-    if (!row || !HasPurchaseManager()) return;
-    // TODO(connect MyIAPManager::BuyProductEx): the manager's BuyProductEx(row->_id);
+    if (row && HasPurchaseManager()) Purchaser()->BuyProductEx(row->_id);
+}
+
+void BuyOrClaim(const MarketItemData* row) {
+    if (!row || row->_uRMBCost != 0) return BuyProduct(row);
+    if (HasPurchaseManager()) Net()->Request_Action(actionIAPGetForTestOrFree, row->_id);
 }
 
 std::string PriceText(const MarketItemData& row) {
-    // TODO(connect MyIAPManager::GetLocalizedPriceString): GetLocalizedPriceString(row._szProductId, the text below)
-    return Channel()->GetCurrencyCode() + std::to_string(row._uRMBCost);
+    const std::string listed = Channel()->GetCurrencyCode() + std::to_string(row._uRMBCost);
+    return HasPurchaseManager() ? Purchaser()->GetLocalizedPriceString(row._szProductId, listed) : listed;
+}
+
+std::string PurchasesLeftText(const MarketItemData& row) {
+    const uint32_t left = PurchasesLeft(row);
+    return guiManager::GetOverlayColorString(Format("{0}/{1}", left, row._uLimitTimes), left > 0);
+}
+
+std::string OfferTimeText(uint32_t seconds) {
+    return GobalFun::FormatLeaveTime(seconds, false);
+}
+
+void SetTabTitle(const Button* tab, const MarketItemData& row) {
+    for (const char* label : {"TextMeshPro Text", "Image (select)/TextMeshPro Text"})
+        SetText(tab->GetNode(), label, row._gtTitle.GetText());
 }
 
 uint32_t PurchasesMade(const MarketItemData& row) {

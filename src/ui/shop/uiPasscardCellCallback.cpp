@@ -3,6 +3,8 @@
 #include "data/tables/MarketDataConfig.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
+#include "ui/shop/Funds.h"
+#include "ui/shop/guiMarket.h"
 #include "ui/shop/guiMatrixSlotGame.h"
 
 namespace tarnvale {
@@ -10,16 +12,10 @@ namespace {
 
 const LayoutComponent<uiPasscardCellCallback> kCell("uiPasscardCellCallback");
 
-constexpr size_t kTowerProgress = 8;
-
 uint32_t ShownFund() {
-    // TODO(connect guiMarket): if (Gui()->IsWndShow(eUIMarketType)) return the market's GetCurrentMarketFundType();
+    if (Gui()->IsWndShow(eUIMarketType)) return Gui()->GetMarketWnd()->GetCurrentMarketFundType();
     if (!Gui()->IsWndShow(eUIGemMatrixSlotGameType)) return eMarketItemFundTypeCampaign;
     return Gui()->GetGemMatrixSlotGameWnd()->GetCurrentMarketFundType();
-}
-
-bool IsBought(uint32_t kind) {
-    return LocalPlayer()->GetPlayerData()->uFundIAPMask & GobalFun::GetBitsMask(kind);
 }
 
 }  // namespace
@@ -35,11 +31,8 @@ void uiPasscardCellCallback::ScrollCellIndex(int idx) {
     const std::vector<uint32_t>& paidRewards = market._arrFundIAPRewardDroptable[kind];
     if (!player || step >= std::min({goals.size(), freeRewards.size(), paidRewards.size()})) return;
 
-    const _stPlayerData& data = *player->GetPlayerData();
-    const uint32_t need = goals[step] + goals.back() * data.arrFundLoop[kind];
-    const bool reached = kind == eMarketItemFundTypeTower ? data.arrActivityPassStep[kTowerProgress] >= need
-                                                          : data.uCampaignLevel >= need;
-    SetText(GetNode(), "TextMeshPro Text (maplev)", guiManager::GetLevelFormat(need));
+    const bool reached = IsFundGoalReached(kind, step);
+    SetText(GetNode(), "TextMeshPro Text (maplev)", guiManager::GetLevelFormat(FundGoal(kind, step)));
     SetShown(GetNode(), "Image (notactive)", !reached);
 
     // Drawing a slot makes its tap describe the item; the claims come on top of that.
@@ -55,9 +48,9 @@ void uiPasscardCellCallback::ScrollCellIndex(int idx) {
     const bool paidTaken = reached && player->IsFundGot(kind, step, true);
     for (Button* slot : paid) {
         SetShown(slot->GetNode(), "Got", paidTaken);
-        SetShown(slot->GetNode(), "Lock", !IsBought(kind));
+        SetShown(slot->GetNode(), "Lock", !IsFundBought(kind));
         if (paidTaken) continue;
-        if (!IsBought(kind)) {
+        if (!IsFundBought(kind)) {
             slot->onClick.Add([this] { OnClickIAPShow(); });
         } else if (reached) {
             slot->onClick.Add([this, kind, step] { OnClickGetFundIAPReward(kind, step); });
@@ -66,17 +59,16 @@ void uiPasscardCellCallback::ScrollCellIndex(int idx) {
 }
 
 void uiPasscardCellCallback::OnClickGetFundFreeReward(uint32_t kind, uint32_t idx) {
-    if (LocalPlayer() && RequireFreeSlots())
-        Net()->Request_Action(actionFundGetReward, kind, GobalFun::GetBitsMask(idx));
+    ClaimFundStep(kind, idx, false);
 }
 
 void uiPasscardCellCallback::OnClickGetFundIAPReward(uint32_t kind, uint32_t idx) {
-    if (!LocalPlayer() || !RequireFreeSlots() || !IsBought(kind)) return;
+    if (!LocalPlayer() || !RequireFreeSlots() || !IsFundBought(kind)) return;
     Net()->Request_Action(actionFundGetReward, kind, 0, GobalFun::GetBitsMask(idx));
 }
 
 void uiPasscardCellCallback::OnClickIAPShow() {
-    // TODO(connect guiMarket): if (Gui()->IsWndShow(eUIMarketType)) return the market's ShowFundIAP();
+    if (Gui()->IsWndShow(eUIMarketType)) return Gui()->GetMarketWnd()->ShowFundIAP();
     Gui()->GetGemMatrixSlotGameWnd()->OnClickFundBuy();
 }
 

@@ -3,6 +3,7 @@
 #include "core/screens/Screens.h"
 #include "data/tables/MarketDataConfig.h"
 #include "ui/framework/Ui.h"
+#include "ui/shop/guiMarket.h"
 
 namespace tarnvale {
 namespace {
@@ -52,7 +53,7 @@ void uiCommonDialog_FirstIap::OnClickBuy() {
     if (!LocalPlayer()) return;
     if (Gui()->IsWndShow(eUISelectTeamType)) Screens().SelectTeam().OnClickBack(false);
     Screens().NavFrame().ShowNavPage(eUIMarketType);
-    // TODO(connect guiMarket::OnClickMenuTab): Gui()->GetMarketWnd()->OnClickMenuTab(kMarketDiamondTab);
+    Gui()->GetMarketWnd()->OnClickMenuTab(guiMarket::kDiamondTab);
     OnClickClose();
 }
 
