@@ -7,6 +7,8 @@
 #include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
+#include "ui/shop/MonthCards.h"
+#include "ui/shop/Purchases.h"
 
 namespace tarnvale {
 namespace {
@@ -200,8 +202,7 @@ void guiAdventureResult::OnClickRelifeConfirmCost() {
         RequestRelive(*player, false);
         return OnClickCloseRelifeConfirm();
     }
-    // TODO(connect MyIAPManager::BuyProductEx): buy
-    // Tables()->GetMarketConfig()->GetDataByProductId(MyIAPManager::iap_monthcard), if the manager and the row exist
+    BuyProduct(MonthCard::Row(false));
 }
 
 void guiAdventureResult::OnClickRelifeConfirmFree() {
