@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -106,7 +107,8 @@ TEST_F(NamedInCode, EveryIconIsDrawn) {
 TEST_F(NamedInCode, EverySoundIsSynthesised) {
     for (const Mention& clip :
          Mentions(sources, {"Play(Audio", "PlaySound(", "PlayUiSound(", "Music = \"bg_"}, kQuoted)) {
-        if (!clip.name.ends_with('/')) ExpectClip(clip);
+        // A name that is put together takes its rest from a template, which chooses what it has a clip for.
+        if (!clip.name.ends_with('/') && !Contains(clip.name, "{")) ExpectClip(clip);
     }
 }
 
