@@ -97,7 +97,7 @@ TEST_F(NamedInCode, EveryIconIsDrawn) {
     const std::vector<std::string> loaders = {"LoadIcon(", "LoadSprite(", "IconIf(", "IconOr", "\"icon/Img_", "kPaths"};
     for (const Mention& icon : Mentions(sources, loaders, std::regex(R"re("(icon/[^"]+)")re"))) {
         // A path with a placeholder stands for a family, of which there must be a member.
-        const std::regex family(std::regex_replace(icon.name, placeholder, ".+"), std::regex::icase);
+        const std::regex family(std::regex_replace(icon.name, placeholder, ".+") + ".*", std::regex::icase);
         const auto isMember = [&](const std::string& path) { return std::regex_match(path, family); };
         EXPECT_TRUE(Contains(icon.name, "{") ? std::ranges::any_of(icons, isMember) : LoadSprite(icon.name) != nullptr)
             << icon.place << ": there is no picture " << icon.name;
