@@ -1,0 +1,110 @@
+#include "ui/events/ActivityRules.h"
+
+#include <algorithm>
+
+#include "data/tables/MissionActivityConfig.h"
+#include "data/tables/MissionDataConfig.h"
+#include "ui/items/ItemRules.h"
+
+namespace tarnvale::activity {
+namespace {
+
+constexpr uint32_t kDaysPerWeek = 7;
+
+Standing StandingFrom(bool claimed, bool reached) {
+    if (claimed) return Standing::Claimed;
+    return reached ? Standing::Waiting : Standing::UnderWay;
+}
+
+template <class Row>
+std::vector<const Row*> ByStanding(std::vector<const Row*> rows) {
+    std::erase(rows, nullptr);
+    std::ranges::stable_sort(rows, {}, [](const Row* row) { return StandingOf(*row); });
+    return rows;
+}
+
+}  // namespace
+
+uint32_t SecondsUntilAge(uint32_t days) {
+    const uint32_t age = Kernel()->GetServerTime() - Record().uRoleCreateTime;
+    const uint32_t limit = days * Calendar::kSecondsPerDay;
+    return limit - std::min(age, limit);
+}
+
+bool IsLordTrialOpen() {
+    return SecondsUntilAge(Tables()->GetMissionConfig()->uLordTrialMissionDayLimit) > 0;
+}
+
+bool IsCastleMassOpen() {
+    return SecondsUntilAge(Tables()->GetMissionConfig()->uCastleMassMissionDayLimit) > 0;
+}
+
+Standing LuxuryLoginStanding(uint32_t day) {
+    const bool exists = day < Tables()->GetMissionConfig()->listLoginDaysLuxuryRewardDroptable.size();
+    return StandingFrom(HasBit(Record().uLoginDayLuxuryRewardGotMask, day), exists && day < Record().uLoginDays);
+}
+
+Standing CastleMassStanding(uint32_t milestone) {
+    const uint32_t* goal = RowAt(Tables()->GetMissionConfig()->listCastleMassMissionConditionData, milestone);
+    return StandingFrom(HasBit(Record().uCastleMassRewardGotMask, milestone),
+                        goal && Record().arrAchievementData[eATSummonEliteHeroAmount] >= *goal);
+}
+
+Standing StandingOf(const MissionData& trialMission) {
+    return StandingFrom(LocalPlayer()->NewActivityIsLordTrialMissionFinish(trialMission._type),
+                        Record().arrLordTrialMissionData.at(trialMission._type) >= trialMission._tagData);
+}
+
+Standing StandingOf(const MissionActivityData& step) {
+    return StandingFrom(HasBit(Record().arrMissionActivityRewardGotMask.at(step.uType), step.uStep),
+                        LocalPlayer()->MissionActivityCanFinish(step.uType, step.uStep));
+}
+
+std::vector<const MissionData*> TrialMissionsOf(uint32_t day) {
+    std::vector<const MissionData*> missions;
+    for (uint32_t i = 0; i < kTrialMissionsPerDay; ++i)
+        missions.push_back(Tables()->GetMissionConfig()->GetLordTrialMissionDataByType(day * kTrialMissionsPerDay + i));
+    return ByStanding(std::move(missions));
+}
+
+std::vector<const MissionActivityData*> StepsOfActivity(uint32_t type) {
+    const MissionActivityConfig& table = *Tables()->GetMissionActivityConfig();
+    std::vector<const MissionActivityData*> steps;
+    for (uint32_t step = 0; step < table.GetDataAmount(type); ++step) steps.push_back(table.GetData(type, step));
+    return ByStanding(std::move(steps));
+}
+
+uint32_t ProgressOf(const MissionActivityData& step) {
+    if (step.uMAConditionType == MissionActivityData::kConditionHoldItems)
+        return LocalPlayer()->GetBackPackage()->QueryItemAmount(step.uMAConditionId);
+    return Record().arrMissionActivityData.at(step.uType);
+}
+
+uint32_t SignInToday() {
+    return (Record().uLoginDays - 1) % kDaysPerWeek;
+}
+
+uint32_t DiceHeld() {
+    return LocalPlayer()->GetBackPackage()->QueryItemAmount(Tables()->GetMissionActivityConfig()->idDiceItem);
+}
+
+bool IsFreeHolidayChestWaiting() {
+    const uint32_t active = LocalPlayer()->HolidayStampGetCurrentActiveType();
+    return active != 0 && !LocalPlayer()->HolidayStampCurrentChestGot(active, kFreeChest);
+}
+
+void Claim(eActionFlag action, uint32_t uData1) {
+    if (RequireFreeSlots()) Net()->Request_Action(action, uData1);
+}
+
+void OnTap(const Node* parent, std::string_view path, std::function<void()> action) {
+    parent->Require<Button>(path)->onClick.Add([action = std::move(action)] {
+        if (LocalPlayer()) action();
+    });
+}
+
+std::vector<Button*> RewardSlotsOf(const Node* cell) {
+    return RequireAll<Button>(cell, "Rewards/Slot ({0})", kRewardSlots);
+}
+
+}  // namespace tarnvale::activity
