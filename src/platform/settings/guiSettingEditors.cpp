@@ -2,6 +2,7 @@
 #include "data/tables/GameDataConfig.h"
 #include "platform/settings/RoleName.h"
 #include "platform/settings/guiSetting.h"
+#include "ui/events/guiRirActivity.h"
 #include "ui/framework/Ui.h"
 
 namespace tarnvale {
@@ -152,8 +153,7 @@ void guiSetting::OnClickClosePackCode() {
 }
 
 void guiSetting::OnClickGetCodePack() {
-    // TODO(connect guiRirActivity::RequestCommandGet):
-    // Gui()->GetRirActivity()->RequestCommandGet(_codePanel->Require<InputField>("Panel/CodeInput")->GetText());
+    Gui()->GetRirActivity()->RequestCommandGet(_codePanel->Require<InputField>("Panel/CodeInput")->GetText());
     OnClickClosePackCode();
 }
 

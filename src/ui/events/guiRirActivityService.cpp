@@ -128,17 +128,18 @@ void guiRirActivity::RequestCommandGet(const std::string& code) {
 }
 
 Json guiRirActivity::AllocBaseParam(std::string_view action) {
-    guiKXAccount& account = *Gui()->GetAccountWnd();
+    std::string account, password;
+    if (!Gui()->GetAccountWnd()->GetAccount(account, password)) account.clear();
     return Json()
         .Set("rc", kService)
         .Set("versioncode", kVersionCode)
-        .Set("devid", account.GetUUID())
+        .Set("devid", Gui()->GetAccountWnd()->GetUUID())
         .Set("lan", Device::LanguageName())
         .Set("publishchannel", Channel()->GetDownloadChannelInfo())
         .Set("pkgname", Channel()->getPackageName())
         .Set("action", action)
         .Set("idserver", Net()->GetServerId())
-        .Set("account", account.GetAccount());
+        .Set("account", account);
 }
 
 void guiRirActivity::RequestRirAction(std::string_view action, const std::string& data1, const std::string& data2,

@@ -2,6 +2,7 @@
 
 #include "data/tables/ItemDataConfig.h"
 #include "model/Molin.h"
+#include "ui/events/guiRirActivity.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/uiGameCell.h"
 #include "ui/heroes/HeroDisplay.h"
@@ -157,8 +158,7 @@ void guiHeroSelect::HandBack(Molin& hero) const {
 
 void guiHeroSelect::HandBack(const Item& item) const {
     const ItemData& row = *item.GetData();
-    // TODO(connect guiRirActivity::Month_Dice_SelectHeroItem): if (_nExtData1 == eUIRirActivityType)
-    // Gui()->GetRirActivity()->Month_Dice_SelectHeroItem(row._id);
+    if (_nExtData1 == eUIRirActivityType) Gui()->GetRirActivity()->Month_Dice_SelectHeroItem(row._id);
     if (_nExtData1 == eUISpinType) Gui()->GetSpinWnd()->SelectWishHero(row._effectData0);
     if (_nExtData1 == eUIItemDescType) Net()->Request_Action(actionOnekeyExchange, row._id, 1);
 }
