@@ -236,10 +236,17 @@ Json ControlSandbox(Pilot& pilot, const Arguments& arguments) {
     return {};
 }
 
-constexpr Command kCommands[] = {
-    {"signin", 0, 0, SignIn},   {"state", 0, 0, State},           {"open", 1, 4, Open},     {"get", 1, 1, Get},
-    {"mark", 0, 0, Mark},       {"check", 3, 3, Check},           {"mirror", 0, 0, Mirror}, {"clock", 1, 1, SkipClock},
-    {"restart", 0, 0, Restart}, {"sandbox", 1, 1, ControlSandbox}};
+Json Reveal(Pilot& pilot, const Arguments& arguments) {
+    pilot.Interface()->Require(arguments[0])->SetActive(true);
+    return {};
+}
+
+constexpr Command kCommands[] = {{"signin", 0, 0, SignIn},   {"state", 0, 0, State},
+                                 {"open", 1, 4, Open},       {"get", 1, 1, Get},
+                                 {"mark", 0, 0, Mark},       {"check", 3, 3, Check},
+                                 {"mirror", 0, 0, Mirror},   {"clock", 1, 1, SkipClock},
+                                 {"restart", 0, 0, Restart}, {"sandbox", 1, 1, ControlSandbox},
+                                 {"reveal", 1, 1, Reveal}};
 
 }  // namespace
 

@@ -75,7 +75,7 @@ def _trials(game, add):
     for activity, name, glyph, colour, days, foes, pays, reward in TRIALS:
         for level, difficulty in enumerate(DIFFICULTIES, 1):
             id, stage = _robot_id(activity, level), 5 + 14 * level
-            drop = game.drop(reward(stage))
+            drop = game.drop(reward(stage) + " + seal 1")
             game.robots.add_match(id, game.robots.pick(id, foes), stage, 0.65,
                                   rule=GRADED if activity == GEM_CAVERN else "")
             add(activity, level, days, style=1, campaign_level=stage - 10 if level > 1 else 0, per_day=2, robot=id,

@@ -6,18 +6,19 @@ from .heroes import RACES, of_rank
 
 MONTHLY, WEEKLY = 0, 1
 ALL_WEEKS = [0, 1, 2, 3]
-ONLINE = 10
+SEAL_HUNT, ONLINE = 5, 10
+COUNTER, ITEMS_HELD = 1, 2
 # kind, name, what to do, what is counted, goals, reward item and its amount for each step's number, weeks
-EVENTS = [(1, "Monster Hunt", "Defeat monsters in the dungeons.", "Monsters defeated", [3, 8, 15, 30,
+EVENTS = [(1, "Monster Hunt", "Defeat monsters in the Forbidden Land.", "Monsters defeated", [3, 8, 15, 30,
                                                                                         50], "godstone", 20, [0, 2]),
-          (2, "Remains Hunt", "Collect remains in the dungeons.", "Remains found", [2, 5, 10, 20,
+          (2, "Remains Hunt", "Collect remains in the Forbidden Land.", "Remains found", [2, 5, 10, 20,
                                                                                     30], "dust", 20, [1, 3]),
-          (3, "Treasure Hunt", "Open chests in the dungeons.", "Chests opened", [3, 8, 15, 30,
+          (3, "Treasure Hunt", "Open chests in the Forbidden Land.", "Chests opened", [3, 8, 15, 30,
                                                                                  50], "diamond", 20, [0, 2]),
-          (4, "Wrecking Crew", "Smash what stands about in the dungeons.", "Things broken", [5, 15, 30, 60,
+          (4, "Wrecking Crew", "Smash what stands about in the Forbidden Land.", "Things broken", [5, 15, 30, 60,
                                                                                              100], "iron", 100, [1, 3]),
-          (5, "Deep Delver", "Press on through the Abyss Land.", "Progress", [1, 3, 6, 10,
-                                                                              15], "potion", 30, ALL_WEEKS),
+          (SEAL_HUNT, "Seal Hunt", "Win daily trials to collect their seals.", "Seals held", [3, 8, 15, 30, 45],
+           "potion", 30, ALL_WEEKS),
           *[(5 + n, f"{race.title()} Honour", f"Win fights with {race} heroes in your team.", "Honour",
              [20, 60, 120, 200, 300], "raresoul", 10, [n - 1]) for n, race in enumerate(RACES[1:], 1)],
           (15, "Errand Week", "Finish dispatch missions.", "Missions finished", [2, 5, 10, 15,
@@ -46,13 +47,15 @@ def build(game):
             chest_score chest_reward own_rule own_score own_band own_reward guild_rule guild_score guild_band
             guild_reward supply supply_pack supply_value""")
     for kind, name, text, counted, goals, key, amount, weeks in EVENTS:
+        condition = dict(condition=ITEMS_HELD, item=game.item_ids["seal"]) if kind == SEAL_HUNT else dict(
+            condition=COUNTER)
         for step, goal in enumerate(goals):
-            sheet.add(kind=kind, restarts=WEEKLY, weeks=weeks, step=step, condition=1, goal=goal, name=name, title=name,
-                      text=text, bar=f"{counted}: {{0}}", reward=game.drop(f"{key} {amount * (step + 1)} + dice 1"))
+            sheet.add(kind=kind, restarts=WEEKLY, weeks=weeks, step=step, goal=goal, name=name, title=name, text=text,
+                      **condition, bar=f"{counted}: {{0}}", reward=game.drop(f"{key} {amount * (step + 1)} + dice 1"))
     for step, minutes in enumerate(ONLINE_MINUTES):
         reward = "scroll 2" if minutes == ONLINE_MINUTES[-1] else ["diamond 20", "purse 1", "vial 1", "potion 30"
                                                                    ][step % 4]
-        sheet.add(kind=ONLINE, restarts=WEEKLY, weeks=ALL_WEEKS, step=step, condition=1, goal=minutes * 60,
+        sheet.add(kind=ONLINE, restarts=WEEKLY, weeks=ALL_WEEKS, step=step, condition=COUNTER, goal=minutes * 60,
                   reward=game.drop(reward), name="Time Well Spent", title="Time Well Spent",
                   text="Rewards for the time you play this week.", bar="Played: {0}")
     sheet.down(race_points=[3, 1, 2, 2, 2, 2, 2, 2, 1, 2], arena_points=[5, 2])

@@ -17,8 +17,8 @@ constexpr uint32_t kCodeAttempts = 5;
 constexpr uintmax_t kLargestFile = 8 << 20;
 constexpr const char* kNotice =
     "<b>Welcome to Tarnvale!</b>\nThis world runs on your own machine. Summon heroes, build a team and see how far "
-    "the road leads. Purchases here cost nothing real.\n\n<b>Gifts for new arrivals</b>\nRedeem the code WELCOME in "
-    "the settings, and enter the invitation code 00000001 under Events, Community.";
+    "the road leads. Purchases here cost nothing real.\n\n<b>A gift for new arrivals</b>\nEnter the invitation "
+    "code 00000001 on the Community tab of the events.";
 
 Json Result(const char* result) {
     return Json().Set("result", result);

@@ -182,7 +182,7 @@ void ChooseLapHero(Role& role, Request& request) {
     Require(std::ranges::count(board.vecDiceHeroItemLib, request.d1) > 0, "that hero is not on offer");
     Require(!HasBit(mask, static_cast<uint32_t>(board.vecDiceLoopStep.size()) - 1), "the hero has been claimed");
     mask = (mask & kLowHalf) | request.d1 << kHalfBits;
-    role.SendReward(actionDiceSelectHero, {.role = mask}, Reward(role.world));
+    role.Send(actionDiceSelectHero, {.role = mask});
 }
 
 // Holidays.

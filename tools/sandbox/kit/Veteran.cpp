@@ -33,6 +33,7 @@ void OpenEveryFeature(Role& role) {
     data.uLastGotIdleRewardTime -= Calendar::kSecondsPerHour;
     role.RaiseAchievement(eATPlayerLevel, data.uLevel);
     role.RaiseAchievement(eATCampaign, data.uCampaignLevel);
+    role.SetTrials({eLTMTPlayerLevelReach0}, data.uLevel);
 }
 
 uint32_t AddTrainedHero(Role& role, uint32_t kind, uint32_t step, uint32_t level) {
