@@ -1,7 +1,10 @@
+#include "data/tables/MissionActivityConfig.h"
 #include "data/tables/MissionDataConfig.h"
 #include "engine/host/Encoding.h"
 #include "engine/host/Http.h"
 #include "net/transport/SocketManager.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
 #include "ui/events/ActivityRules.h"
 #include "ui/events/StepTrack.h"
@@ -177,6 +180,36 @@ TEST_F(ActivityCentre, TrialMissionsLeadToTheirWindows) {
         EXPECT_EQ(Centre().IsShowing(), window == eUIRirActivityType) << word;
     }
     EXPECT_TRUE(In("Image (other)/Image (share)")->IsActiveInHierarchy());
+}
+
+TEST_F(ActivityCentre, TheSandboxPaysEachMilestoneOnceAndOnlyWhenReached) {
+    SocketManager::Instance()->divertSends = nullptr;
+    const auto claimAll = [this] {
+        Net()->Request_Action(actionNewActivityGetCastleMassReward, 0);
+        Net()->Request_Action(actionNewActivityGetLordTrialStepReward, 0);
+        Net()->Request_Action(actionGetAccumulateSharedReward);
+        Net()->Request_Action(actionDiceLoopGetReward, 4);
+        Net()->Request_Action(actionSetRIRFlag, eGMFlag);
+        Do("run 1");
+        return Format("{0} {1} {2} {3} {4}", Record().uCastleMassRewardGotMask,
+                      Record().uLordTrialStepChestRewardGotMask, Record().uAccumulateSharedRewardStep,
+                      Record().uDiceLoopRewardMask & 0xFFFF, Record().uMyFlag & 1);
+    };
+    Centre().Month_Dice_SelectHeroItem(Tables()->GetMissionActivityConfig()->vecDiceHeroItemLib.front());
+    EXPECT_EQ(claimAll(), "0 0 0 0 0");
+
+    pilot->Server().Edit([id = LocalPlayer()->GetRoleId()](sandbox::World& world) {
+        sandbox::Role& role = *world.EditRole(id);
+        role.RaiseAchievement(eATSummonEliteHeroAmount, 99);
+        role.AddMoney(eMoneyTrialScore, 999);
+        role.data.uSharedTimes = 1;
+        role.data.ucDiceLoopTimes = 5;
+    });
+    Do("restart\nsignin\nmark");
+    EXPECT_EQ(claimAll(), "1 1 1 16 0");
+    Do("check heroCount == was+1\nmark");
+    EXPECT_EQ(claimAll(), "1 1 1 16 0");
+    Do("check heroCount == was\ncheck arrMoney.1 == was\ncheck items.60 == was\nmirror");
 }
 
 }  // namespace
