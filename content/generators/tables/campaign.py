@@ -34,7 +34,7 @@ def build(game):
     game.robots = Robots(game)
     game.chapters = read_rows("tables/chapters.txt")
     sheet = game.sheet("m_levelconfig", "level scene robot reward 4:chapter$",
-                       "milestone milestone_reward big chapter_start chapter_number")
+                       "milestone milestone_reward big chapter_start chapter_reward")
     for level in range(1, balance.CAMPAIGN_LEVELS + 1):
         chapter = game.chapters[(level - 1) // CHAPTER_LENGTH]
         sheet.add(scene=chapter.scene, robot=_enemies(game, level, chapter), reward=game.drop(_reward(level)),
@@ -42,9 +42,8 @@ def build(game):
     milestones = range(4, balance.CAMPAIGN_LEVELS + 1, 2)
     sheet.down(milestone=milestones, milestone_reward=game.drops(map(_milestone_reward, milestones)),
                big=[level % CHAPTER_LENGTH == 0 for level in milestones],
-               chapter_start=range(1, balance.CAMPAIGN_LEVELS,
-                                   CHAPTER_LENGTH), chapter_number=range(1,
-                                                                         len(game.chapters) + 1))
+               chapter_start=range(1, balance.CAMPAIGN_LEVELS, CHAPTER_LENGTH),
+               chapter_reward=game.drops([f"diamond {50 + 25 * index}" for index in range(len(game.chapters))]))
     _idle(game)
 
 

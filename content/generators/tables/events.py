@@ -29,6 +29,7 @@ ONLINE_MINUTES = [1, 5, 10, 20, 30, 45, 60, 90, 120, 180, 240]
 DICE_LAPS, DICE_SQUARES = [1, 2, 3, 4, 5], 26
 DICE_PRIZES = ["coin 2000", "diamond 20", "essence 1200", "potion 15", "iron 60", "raresoul 5", "talent 10"]
 SUPPLY_PACK = 30
+MONTH_CARD, SUPER_MONTH_CARD = 7, 8
 FESTIVALS = [("New Year", "A fresh page", "firework-rocket"), ("Thaw Day", "The ice goes out", "sprout"),
              ("Midsummer", "The longest light", "sunflower"), ("Harvest Home", "The barns are full", "wheat"),
              ("Lantern Night", "Lights on the water", "paper-lantern"), ("Midwinter", "Fires and feasting", "snowman")]
@@ -63,7 +64,7 @@ def build(game):
     _tournaments(game, sheet)
     supplies = ["purse 1", "vial 1", "diamond 30", "scroll 3", "potion 100", "coffer 1", "flask 1", "soul 10"]
     sheet.down(supply=game.drops(supplies),
-               supply_pack=[SUPPLY_PACK if step == 3 else 0 for step in range(len(supplies))],
+               supply_pack=[0, 0, 0, SUPPLY_PACK, 0, 0, MONTH_CARD, SUPER_MONTH_CARD],
                supply_value=[20, 20, 30, 1000, 50, 120, 120, 300])
     _festivals(game)
     for id, reward in WEB_REWARDS.items():

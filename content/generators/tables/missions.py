@@ -55,11 +55,11 @@ def _recurring(game, sheet):
     for line, period, label in ((DAILY, "day", "Daily"), (WEEKLY, "week", "Weekly")):
         for type, row in enumerate(row for row in rows if row.period == period):
             sheet.add(line=line, type=type, guide=row.score, name=row.text, text=row.text, type_name=label,
-                      goal=row.goal, reward=game.drop(row.reward), score=row.score)
+                      goal=row.goal, reward=game.drop(f"pass {row.points}"), score=row.score)
     scores = [20, 40, 60, 80, 100]
     sheet.set(day_steps=len(scores), week_steps=len(scores), unused=0)
     sheet.down(day_score=scores,
-               day_reward=game.drops(["purse 1", "dice 1 + potion 20", "vial 1", "diamond 50 + seal 1",
+               day_reward=game.drops(["purse 1 + abysskey 2", "dice 1 + potion 20", "vial 1", "diamond 50 + seal 1",
                                       "scroll 1"]), week_score=scores,
                week_reward=game.drops(["coffer 1", "dice 3 + potion 100", "flask 1", "diamond 200", "banner 3"]))
 

@@ -4,6 +4,7 @@
 #include "data/tables/GameDataConfig.h"
 #include "map/screens/ChatLine.h"
 #include "map/screens/GuideTask.h"
+#include "ui/events/guiMissionAchievement.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/guiCommon.h"
@@ -288,10 +289,10 @@ void guiWorld::OnClickMainLineMission(int32_t nType, int32_t nSubType) {
     const int32_t list = nType - kGuideDaily;
     if (_tfMainLineMission->Require("Image (oktip)")->IsActiveSelf())
         return Gui()->ShowWnd(eUIMissionAchievementType, list);
-    // TODO(connect guiMissionAchievement::OnClickAchievementGo): if (nType == kGuideAchievement) return
-    // Gui()->GetMissionAchievement()->OnClickAchievementGo(nSubType);
-    // TODO(connect guiMissionAchievement::OnClickMissionGo): Gui()->GetMissionAchievement()->OnClickMissionGo(list,
-    // nSubType);
+    if (nType == kGuideAchievement)
+        Gui()->GetMissionAchievement()->OnClickAchievementGo(nSubType);
+    else
+        Gui()->GetMissionAchievement()->OnClickMissionGo(list, nSubType);
 }
 
 }  // namespace tarnvale

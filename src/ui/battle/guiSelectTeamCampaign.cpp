@@ -5,6 +5,8 @@
 #include "data/tables/MissionActivityConfig.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiSelectTeam.h"
+#include "ui/events/guiCampaignSupply.h"
+#include "ui/events/guiMainMission.h"
 
 namespace tarnvale {
 namespace {
@@ -30,7 +32,6 @@ constexpr int32_t kMarketFundTab = 5;
 constexpr uint32_t kPackFundBit = 4;
 constexpr uint32_t kFundBit = 0;
 
-constexpr uint32_t kMainMissionSecondTabBadge = 200;
 constexpr float kTipGuardTime = 0.5f;
 
 }  // namespace
@@ -156,8 +157,7 @@ void guiSelectTeam::OnCampaignChallengeLose() {
         SetShown(_tfCampaign, "Image (RT)/Button (helphero)/new", true);
     } else {
         _bRPFirstIAP = true;
-        // TODO(connect guiCampaignSupply::SetRPAgain): if (CheckSystemOpen(eSLockCampaignSupply))
-        // Gui()->GetCampaignSupplyWnd()->SetRPAgain();
+        if (CheckSystemOpen(eSLockCampaignSupply)) Gui()->GetCampaignSupplyWnd()->SetRPAgain();
     }
     if (CheckSystemOpen(eSLockSpeedBow) && player->_playerdata->usSpeedBowLeaveTimes == 0)
         SetShown(_tfCampaign, kSpeedBowBadge, true);
@@ -174,7 +174,7 @@ bool guiSelectTeam::CheckPastOpening() {
 }
 
 void guiSelectTeam::OnClickCampaignLevel() {
-    Gui()->ShowWnd(eUIMainMissionType, Gui()->HasRedPoint(eUIMainMissionType, kMainMissionSecondTabBadge) ? 1 : 0);
+    Gui()->ShowWnd(eUIMainMissionType, Gui()->HasRedPoint(eUIMainMissionType, guiMainMission::kWorldMapBadge) ? 1 : 0);
 }
 
 void guiSelectTeam::OnClickChapterReward() {

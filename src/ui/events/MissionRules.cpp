@@ -84,7 +84,7 @@ uint32_t QuickFinishPrice(float diamondsPerSecond, uint32_t secondsLeft) {
 
 bool FitsDispatchSlot(const MolinMissionData& mission, size_t slot, const Molin& hero) {
     const uint32_t race = mission.arrRaceCondition[slot];
-    return (race == MolinMissionData::kAnyRace || race == hero.GetData()->uRace) &&
+    return (race == MolinMissionData::kAnyRace || race == static_cast<uint32_t>(hero.GetData()->uRace)) &&
            hero.GetStepLev() >= mission.arrQualityCondition[slot];
 }
 

@@ -14,7 +14,6 @@ using bookkeeping::ValueAt;
 namespace {
 
 constexpr size_t kRewardSlots = 5;
-constexpr int32_t kMonthCardsTab = 4;
 
 const WindowClass<guiCampaignSupply> kWindow("layouts/events/CampaignSupply");
 
@@ -49,7 +48,7 @@ Lock LockOf(size_t step, const _stPlayerData& data) {
 }  // namespace
 
 void guiCampaignSupply::OnCreate() {
-    _arrCell = RequireAll(GetNode(), "Image(Context)/Image (Info)/Image (cells)/Image ({0})", _UI_MAX_CELL_);
+    _arrCell = RequireAll(GetNode(), "Image(Context)/Image (Info)/Scroll/Image (cells)/Image ({0})", _UI_MAX_CELL_);
     for (size_t i = 0; i < _arrCell.size(); ++i)
         ResetButton(_arrCell[i]->Require<Button>("Button"), [this, i] { OnClickGet(i); });
     CloseOnClick("");
@@ -118,7 +117,7 @@ void guiCampaignSupply::OfferMonthCard(bool super) {
     OnClickClose();
     LeaveTeamSelection();
     GoToHomePage(eUIMarketType);
-    // TODO(connect guiMarket::OnClickMenuTab): Gui()->GetMarketWnd()->OnClickMenuTab(kMonthCardsTab);
+    // TODO(connect guiMarket::OnClickMenuTab): Gui()->GetMarketWnd()->OnClickMenuTab(guiMarket::kMonthcardTab);
 }
 
 }  // namespace tarnvale

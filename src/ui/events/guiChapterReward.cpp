@@ -2,7 +2,7 @@
 
 #include "data/tables/CampaignLevelConfig.h"
 #include "ui/events/MissionUi.h"
-#include "ui/framework/widgets/EffectWidgets.h"
+#include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/ItemRules.h"
 
 namespace tarnvale {

@@ -8,7 +8,7 @@
 #include "model/PlayerBookkeeping.h"
 #include "net/wire/Messages.h"
 #include "ui/events/MissionUi.h"
-#include "ui/framework/widgets/EffectWidgets.h"
+#include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/guiHeroFireReset.h"
 #include "ui/items/guiItemDesc.h"
 
@@ -73,7 +73,7 @@ void guiIdleReward::UpdateBonuses(const VipData& vip) {
     FormatFill(_tfInfo, "Button (vipaddon)/TextMeshPro Text", FloatToInt(std::ceil(vip._fIdleAddon * 100)));
 
     const _stGuildInfo* guild = Kernel()->GetGuildInfo();
-    const GuildLevelData* level = guild ? Tables()->GetGuildConfig()->GetLevelData(guild->uLevel) : nullptr;
+    const GuildLevelData* level = guild ? Tables()->GetGuildConfig()->GetLevelData(guild->ucLevel) : nullptr;
     const Node* label = _tfInfo->Require("Button (guildaddon)/TextMeshPro Text");
     label->Require<uiColorSelecter>()->ChangeColor(level ? 0 : 1);
     FormatFill(label->Require<Text>(), level ? FloatToInt(level->fABProductSpeedAddon * 100) : 0,

@@ -5,7 +5,7 @@
 #include "model/PlayerBookkeeping.h"
 #include "ui/events/MissionUi.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
-#include "ui/framework/widgets/EffectWidgets.h"
+#include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 
@@ -123,7 +123,7 @@ uint32_t guiMainMission::StepOfCell(uint32_t idx) const {
 
 void guiMainMission::UpdateUIInfo() {
     if (!IsShowing() || !LocalPlayer()) return;
-    ShowSelectedTab(_arrMenuTab, _idxMenuTab);
+    social::ShowSelectedTab(_arrMenuTab, _idxMenuTab);
     SetShown(_tfMissionInfo, _idxMenuTab == kMainLine);
     SetShown(_tfMain, _idxMenuTab == kMainLine);
     SetShown(_tfWorldMap, _idxMenuTab == kWorldMap);

@@ -10,7 +10,7 @@
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/guiScreenTip.h"
 #include "ui/framework/uiGameCell.h"
-#include "ui/framework/widgets/EffectWidgets.h"
+#include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 
@@ -156,7 +156,7 @@ void guiMissionAchievement::OnUpdate() {
 void guiMissionAchievement::UpdateUIInfo() {
     if (!IsShowing() || !LocalPlayer()) return;
     UpdateRichInfo();
-    ShowSelectedTab(_arrMenuTab, _idxMenuTab);
+    social::ShowSelectedTab(_arrMenuTab, _idxMenuTab);
     SetShown(_tfMission, _idxMenuTab != kAchievements);
     SetShown(_tfAchievement, _idxMenuTab == kAchievements);
     if (_idxMenuTab == kAchievements) {
@@ -216,9 +216,9 @@ void guiMissionAchievement::ShowDayMissionScoreEffect(uint32_t uS, uint32_t uToS
     _nS = static_cast<int32_t>(uS);
     _nToS = static_cast<int32_t>(uToS);
     Invoke("DelayScoreEffect", kFlightSeconds, [this] { DelayScoreEffect(); });
-    Gui()->GetScreenTipWnd()->PlayCollectEffect("Collect", Vec3(ScreenSize() / 2.0f, 0),
-                                                _txtScore->GetNode()->Parent()->Position(), kFlyingStars,
-                                                GetMissionIcon(eMMTNormal));
+    Gui()->GetScreenTip()->PlayCollectEffect("Collect", Vec3(ScreenSize() / 2.0f, 0),
+                                             _txtScore->GetNode()->Parent()->Position(), kFlyingStars,
+                                             GetMissionIcon(eMMTNormal));
     Audio()->Play(AudioUI, "ui_collect_002");
 }
 

@@ -6,6 +6,7 @@
 #include "model/Molin.h"
 #include "ui/battle/guiProtectedTeam.h"
 #include "ui/battle/guiSelectTeam.h"
+#include "ui/events/guiHeroMission.h"
 #include "ui/framework/Ui.h"
 #include "ui/heroes/guiHeroAwaken.h"
 #include "ui/heroes/guiHeroBook.h"
@@ -71,6 +72,15 @@ constexpr HeroFeed kGodEquipment{
     [](IMolin& hero) { Gui()->GetGodEquipmentInfoWnd()->SelectMolin(hero.GetId()); },
 };
 
+constexpr HeroFeed kDispatch{
+    eUIHeroMissionType,
+    [](int idx) -> IMolin* { return Gui()->GetHeroMission()->GetHeroFilter(idx); },
+    [](Cell& cell, IMolin& hero, int) {
+        cell.ShowMark("Select", Gui()->GetHeroMission()->IsHeroInSelect(hero.GetId()));
+    },
+    [](IMolin& hero) { Gui()->GetHeroMission()->OnClickHeroSlot(hero.GetId()); },
+};
+
 constexpr HeroFeed kSelectTeam{
     eUISelectTeamType,
     [](int idx) -> IMolin* { return Gui()->GetSelectTeam()->GetMolinFilter(idx); },
@@ -99,7 +109,6 @@ constexpr HeroFeed kProtectedTeam{
     [](IMolin& hero) { Gui()->GetProtectTeamWnd()->SelectMolin(hero.GetId()); },
 };
 
-// TODO(connect guiHeroMission): a feed: GetHeroFilter; "Select" = IsHeroInSelect(id); OnClickHeroSlot(id)
 constexpr HeroFeed kCamp{
     eUIMapBlockEventType,
     [](int idx) -> IMolin* { return Gui()->GetMapBlockEventWnd()->GetMolinFilter(idx); },
@@ -110,7 +119,7 @@ constexpr HeroFeed kCamp{
     [](IMolin& hero) { Gui()->GetMapBlockEventWnd()->OnClickHeroSlot(hero.GetId()); },
 };
 
-constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kProtectedTeam, kBook, kFireReset, kAwaken, kGodEquipment, kCamp};
+constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kProtectedTeam, kBook, kFireReset, kDispatch, kAwaken, kGodEquipment, kCamp};
 
 }  // namespace
 

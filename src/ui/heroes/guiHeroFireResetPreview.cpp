@@ -4,7 +4,6 @@
 #include "model/Molin.h"
 #include "model/PlayerBookkeeping.h"
 #include "ui/framework/Ui.h"
-#include "ui/framework/uiGameCell.h"
 #include "ui/heroes/HeroRef.h"
 #include "ui/heroes/guiHeroFireReset.h"
 
@@ -16,18 +15,6 @@ namespace {
 
 /// Awakenings up to this step are not undone.
 constexpr uint32_t kRollbackFloor = 4;
-
-class uiHeroFireResourceCell : public uiGameCell {
-public:
-    void ScrollCellIndex(int idx) override {
-        guiHeroFireReset& window = *Gui()->GetHeroFireWnd();
-        Item* item = window.GetHeroFireResource(idx);
-        window.ShowItemSlot(Require<Button>(""), item ? item->shared_from_this() : nullptr);
-        NameCell(idx);
-    }
-};
-
-const LayoutComponent<uiHeroFireResourceCell> kCell("uiHeroFireResourceCell");
 
 }  // namespace
 

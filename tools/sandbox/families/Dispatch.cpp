@@ -10,14 +10,24 @@ constexpr uint32_t kFree = 0;
 constexpr uint32_t kClaimed = 0xFFFFFFFF;
 constexpr uint32_t kDailyRenewal = 0xFFFFFFFF;
 constexpr uint32_t kMostStars = 6;
+constexpr uint32_t kWeightPerStar = 100;
 
 const MolinMissionData& RowOf(const Role& role, const _stMolinMission& mission) {
     return Found(role.tables.GetMolinMissionConfig()->GetData(mission.idMission), "no such mission");
 }
 
-// The more stars, the rarer.
+bool IsPosted(const Role& role, const MolinMissionData& errand) {
+    return std::ranges::any_of(role.data.arrMolinMission, [&](const _stMolinMission& mission) {
+        const MolinMissionData* row = role.tables.GetMolinMissionConfig()->GetData(mission.idMission);
+        return row && row->gtDesc.GetText() == errand.gtDesc.GetText();
+    });
+}
+
+// The more stars, the rarer; an errand is hardly ever on the board twice.
 void DrawFreeMissions(Role& role) {
-    const auto weight = [](const MolinMissionData& row) { return kMostStars + 1 - std::min(row.uStar, kMostStars); };
+    const auto weight = [&](const MolinMissionData& row) {
+        return IsPosted(role, row) ? 1 : kWeightPerStar * (kMostStars + 1 - std::min(row.uStar, kMostStars));
+    };
     for (_stMolinMission& mission : role.data.arrMolinMission) {
         if (mission.uMissionFinishTime != kFree) continue;
         const MolinMissionData* row = role.world.PickWeighted(role.tables.GetMolinMissionConfig()->_listData, weight);
@@ -55,9 +65,9 @@ bool IsAway(const Role& role, uint32_t idHero) {
 }
 
 bool Fits(const Role& role, const _stMolinInfo& hero, const MolinMissionData& row, size_t slot) {
-    const MolinData& kind = Found(role.tables.GetMolinConfig()->GetData(hero.idMolinData), "no such kind of hero");
+    const MolinData& kind = Found(role.tables.GetMolinConfig()->GetData(hero.idMolin), "no such kind of hero");
     const uint32_t race = row.arrRaceCondition[slot];
-    return (race == MolinMissionData::kAnyRace || race == kind.uRace) &&
+    return (race == MolinMissionData::kAnyRace || race == static_cast<uint32_t>(kind.uRace)) &&
            hero.ucStepLev >= row.arrQualityCondition[slot];
 }
 

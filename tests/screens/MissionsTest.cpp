@@ -1,0 +1,214 @@
+#include "data/tables/AchievementDataConfig.h"
+#include "data/tables/ActivityConfig.h"
+#include "data/tables/CampaignLevelConfig.h"
+#include "data/tables/MissionDataConfig.h"
+#include "data/tables/MolinDataConfig.h"
+#include "data/tables/MolinMissionConfig.h"
+#include "model/Molin.h"
+#include "net/transport/SocketManager.h"
+#include "support/ClientFixture.h"
+#include "ui/events/MissionUi.h"
+#include "ui/events/guiActivity.h"
+#include "ui/events/guiCampaignSupply.h"
+#include "ui/events/guiHeroMission.h"
+#include "ui/events/guiMainMission.h"
+#include "ui/events/guiMissionAchievement.h"
+#include "ui/heroes/HeroRules.h"
+
+namespace tarnvale {
+namespace {
+
+class Missions : public ClientFixture {
+protected:
+    void SetUp() override { SignIn(); }
+
+    static _stPlayerData& Data() { return *LocalPlayer()->GetPlayerData(); }
+    static Node* At(eUIGameWndType window, const std::string& path) {
+        return Gui()->GetWnd(window)->GetNode()->Require("Image(Context)/" + path);
+    }
+    static std::string Label(eUIGameWndType window, const std::string& path) {
+        return At(window, path)->Require<Text>()->PlainText();
+    }
+
+    /// How many requests an action sends; they are kept from the sandbox.
+    static int Requests(const std::function<void()>& action) {
+        int count = 0;
+        SocketManager::Instance()->divertSends = [&](eProtocalCommand, const Bytes&) { ++count; };
+        action();
+        SocketManager::Instance()->divertSends = nullptr;
+        return count;
+    }
+};
+
+TEST_F(Missions, EveryGoButtonLeadsToItsWindow) {
+    constexpr auto kCampaign = eUISelectTeamType, kTower = eUIKingTowerType, kHeroes = eUIHeroListType,
+                   kEvents = eUIRirActivityType, kArena = eUIPvpType, kNowhere = eWndMax;
+    const std::vector<eUIGameWndType> lists[] = {
+        {kNowhere, eUISpinType, eUIGuildListType, kCampaign, kTower, kHeroes, kHeroes, kEvents, eUIExpeditionType,
+         kArena, eUIShopType, eUIInbornType, eUIGodWeaponType, kEvents},
+        {eUIExpeditionType, eUIShopType, kArena, kEvents, kCampaign, eUIWorldType, kTower, kTower, kHeroes, kHeroes,
+         eUIActivityType, eUISpinType, kHeroes},
+        {kNowhere,
+         kArena,
+         kArena,
+         kHeroes,
+         kCampaign,
+         eUIExpeditionType,
+         eUIWorldType,
+         eUIWorldType,
+         eUISpinType,
+         kHeroes,
+         eUIShopType,
+         kEvents,
+         kHeroes,
+         eUIGodWeaponType,
+         eUIInbornType,
+         eUIForbiddenLandType,
+         eUISpinType,
+         kCampaign,
+         kTower,
+         kTower,
+         kTower,
+         kTower,
+         kTower,
+         eUIHeroMissionType,
+         eUIForbiddenLandType,
+         eUISpinType}};
+    guiMissionAchievement& window = *Gui()->GetMissionAchievement();
+    for (uint32_t tab = 0; tab < std::size(lists); ++tab) {
+        for (uint32_t type = 0; type < lists[tab].size(); ++type) {
+            SCOPED_TRACE(Format("tab {0}, type {1}", tab, type));
+            const eUIGameWndType target = lists[tab][type];
+            Gui()->HideAllWnd();
+            const bool left = tab == guiMissionAchievement::kAchievements ? window.OnClickAchievementGo(type)
+                                                                          : window.OnClickMissionGo(tab, type);
+            EXPECT_EQ(left, target != kNowhere);
+            if (!left || !Gui()->GetWnd(target)) continue;
+            EXPECT_TRUE(Gui()->IsWndShow(target));
+            Do("run 0.1");
+            if (!LeaveTeamSelection()) Gui()->HideWnd(target);
+        }
+    }
+    Data().uCampaignLevel = 1;
+    EXPECT_FALSE(window.OnClickMissionGo(eMMTNormal, eDMTPVP));
+}
+
+TEST_F(Missions, ClaimableTasksComeFirstAndClaimedOnesLast) {
+    Data().arrMissionData[eMMTNormal][eDMTPVP] = 7;
+    Data().arrMissionScoreGotMask[eMMTNormal] = 1u << eDMTLogin;
+    const auto missions = ListMissions(Data(), eMMTNormal);
+    EXPECT_EQ(missions[0]->_type, eDMTPVP);
+    EXPECT_EQ(missions[1]->_type, eDMTSummon);
+    EXPECT_EQ(missions.back()->_type, eDMTLogin);
+
+    Data().arrAchievementStep[eATNolveFans] = AchievementData::kSteps;
+    const auto achievements = ListAchievements(Data());
+    EXPECT_EQ(achievements.size(), Tables()->GetAchievementConfig()->GetDataAmount());
+    EXPECT_EQ(achievements.back()->_uType, eATNolveFans);
+}
+
+TEST_F(Missions, TheWeeklyTabCountsDownToTheEndOfTheWeekAtOnce) {
+    Gui()->ShowWnd(eUIMissionAchievementType, guiMissionAchievement::kWeekly);
+    EXPECT_TRUE(Label(eUIMissionAchievementType, "Image (Info)/Image (Mission)/Image (time)/TextMeshPro Text")
+                    .ends_with(GobalFun::FormatLeaveTime(Kernel()->GetWeekEndLeaveTime(), false)));
+}
+
+TEST_F(Missions, AStoryReadAgainFinishesNothingAndTheEndedLineStaysOnItsLastStep) {
+    const uint32_t steps = Tables()->GetMissionConfig()->GetLineMissionDataAmount(eLMTMainLine);
+    Data().arrLineMission[eLMTMainLine] = static_cast<uint16_t>(MissionDataConfig::kMainLineBegin + steps);
+    Gui()->ShowWnd(eUIMainMissionType);
+    EXPECT_EQ(Label(eUIMainMissionType, "Image (Main)/TextMeshPro Text (page)"), Format("{0}/{0}", (steps + 5) / 6));
+    EXPECT_FALSE(At(eUIMainMissionType, "Image (MissionInfo)/Button (Finish)")->IsActiveSelf());
+
+    Do("tap \"Window(MainMission)/Image(Context)/Image (MissionInfo)/Button (talk)\"\nrun 1.1");
+    EXPECT_EQ(Requests([] { Gui()->GetMainMissionWnd()->OnClickMissionTalkClose(); }), 0);
+    EXPECT_FALSE(At(eUIMainMissionType, "Image (MissionTalk)")->IsActiveSelf());
+}
+
+TEST_F(Missions, OneKeyDispatchTakesTheLeastAwakenedHeroThatFitsAndIsAtHome) {
+    const std::vector<Molin*> heroes = HeroesOf(*LocalPlayer(), [](Molin&) { return true; });
+    MolinMissionData mission{.uMolinAmount = 2};
+    mission.arrRaceCondition = {eRaceBeast, MolinMissionData::kAnyRace};
+    mission.arrQualityCondition = {3, 5};
+    const std::vector<uint32_t> team = ChooseDispatchTeam(mission, heroes);
+    ASSERT_EQ(team.size(), 2u);
+    EXPECT_EQ(LocalPlayer()->GetMolin(team[0])->GetData()->uRace, eRaceBeast);
+    EXPECT_EQ(LocalPlayer()->GetMolin(team[0])->GetStepLev(), 4u);
+    EXPECT_GE(LocalPlayer()->GetMolin(team[1])->GetStepLev(), 5u);
+    mission.arrQualityCondition[1] = 99;
+    EXPECT_TRUE(ChooseDispatchTeam(mission, heroes).empty());
+
+    Data().arrMolinMission[2].arrMolinId[0] = team[0];
+    EXPECT_FALSE(guiHeroMission::IsMolinAssign(team[0]));
+    Data().arrMolinMission[2].uMissionFinishTime = 1;
+    EXPECT_TRUE(guiHeroMission::IsMolinAssign(team[0]));
+}
+
+TEST_F(Missions, TheBadgeOfALockedSupplyIsLitUntilThePlayerHasLooked) {
+    constexpr uint8_t kMonthCardStep = 6;
+    guiCampaignSupply& window = *Gui()->GetCampaignSupplyWnd();
+    Data().ucCampaignSupplyGotStep = kMonthCardStep;
+    EXPECT_TRUE(window.IsRedPointLogic(kAnyBadge));
+    Gui()->ShowWnd(eUICampaignSuppyType);
+    EXPECT_FALSE(window.IsRedPointLogic(kAnyBadge));
+    EXPECT_EQ(Requests([&] { window.OnClickGet(kMonthCardStep); }), 0);
+    window.SetRPAgain();
+    EXPECT_TRUE(window.IsRedPointLogic(kAnyBadge));
+
+    Data().uMonthcardExpireTime = Kernel()->GetServerTime();
+    EXPECT_EQ(Requests([&] { window.OnClickGet(kMonthCardStep); }), 1);
+}
+
+TEST_F(Missions, AClosedTrialCountsDownToTheStartOfItsNextDay) {
+    const uint32_t today = Kernel()->GetWeekDay();
+    ActivityData row;
+    row.uWeekOpenBits = 1u << (today + 5) % 7;
+    EXPECT_EQ(guiActivity::GetOffsetTime(row), SecondsLeftToday() + 4 * Calendar::kSecondsPerDay);
+    row.uWeekOpenBits = 1u << today;
+    EXPECT_EQ(guiActivity::GetOffsetTime(row), 0u);
+}
+
+TEST_F(Missions, TheSandboxPaysNothingThatIsNotEarned) {
+    Do("mark");
+    Net()->Request_Action(actionMissionGetScores, eMMTNormal, eDMTPVP);
+    Net()->Request_Action(actionMissionGetScores, eMMTLordTrial, 0);
+    Net()->Request_Action(actionGetMissionScoreRewardStep, eMMTNormal, 0);
+    Net()->Request_Action(actionGetAchievementReward, eATNolveFans, 1);
+    Net()->Request_Action(actionMainLineMissionReward, eLMTMainLine, MissionDataConfig::kMainLineBegin + 1);
+    Net()->Request_Action(actionGetNewChapterReward, 20);
+    Net()->Request_Action(actionCampaignSupplyGetReward, 2);
+    Net()->Request_Action(actionMolinMissionFinish, 0, 1);
+    Net()->Request_Action(actionMolinMissionAssign, 0, 0xABCDEF);
+    Net()->Request_Action(actionMissionGetScores, eMMTNormal, eDMTLogin);
+    Net()->Request_Action(actionMissionGetScores, eMMTNormal, eDMTLogin);
+    Do("run 1\ncheck arrMissionScores.0 == 10\ncheck arrMoney.1 == was\ncheck arrLineMission.0 == was\nmirror");
+    EXPECT_FALSE(Gui()->IsWndShow(eUICommonType));
+    EXPECT_EQ(Data().arrMolinMission[0].uMissionFinishTime, 0u);
+}
+
+TEST(MissionRules, TheMilestoneStripStartsTwoBeforeTheNextToClaim) {
+    CampaignLevelConfig table;
+    for (uint32_t level = 10; level <= 80; level += 10) table._listCampaignLevelRewaard.push_back({level, 0});
+    table._listCampaignLevelRewardGoodFlag = {0, 0, 1, 0, 0, 0, 1, 0};
+    const struct {
+        uint32_t level;
+        size_t claimed;
+        std::optional<size_t> first, showcase;
+        bool claimable;
+    } cases[] = {{20, 0, 0, 2, true}, {55, 5, 3, 6, false}, {70, 5, 3, {}, true}, {80, 8, {}, {}, false}};
+    for (const auto& each : cases) {
+        const MilestoneView view(table, each.level, each.claimed);
+        EXPECT_EQ(std::tie(view.first, view.showcase, view.claimable),
+                  std::tie(each.first, each.showcase, each.claimable))
+            << "level " << each.level;
+    }
+}
+
+TEST(MissionRules, HurryingCostsWholeDiamondsAndAtLeastOne) {
+    EXPECT_EQ(QuickFinishPrice(0.5f, 1), 1u);
+    EXPECT_EQ(QuickFinishPrice(0.5f, 3), 1u);
+    EXPECT_EQ(QuickFinishPrice(0.5f, 11), 5u);
+}
+
+}  // namespace
+}  // namespace tarnvale
