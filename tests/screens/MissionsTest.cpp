@@ -89,7 +89,7 @@ TEST_F(Missions, EveryGoButtonLeadsToItsWindow) {
             if (!LeaveTeamSelection()) Gui()->HideWnd(target);
         }
     }
-    Data().uCampaignLevel = 1;
+    Data().uCampaignLevel = Data().uLevel = 1;
     EXPECT_FALSE(window.OnClickMissionGo(eMMTNormal, eDMTPVP));
 }
 

@@ -5,6 +5,7 @@
 #include "model/PlayerBookkeeping.h"
 #include "ui/events/MissionUi.h"
 #include "ui/shop/Purchases.h"
+#include "ui/shop/guiMarket.h"
 
 namespace tarnvale {
 
@@ -117,7 +118,7 @@ void guiCampaignSupply::OfferMonthCard(bool super) {
     OnClickClose();
     LeaveTeamSelection();
     GoToHomePage(eUIMarketType);
-    // TODO(connect guiMarket::OnClickMenuTab): Gui()->GetMarketWnd()->OnClickMenuTab(guiMarket::kMonthcardTab);
+    Gui()->GetMarketWnd()->OnClickMenuTab(guiMarket::kMonthcardTab);
 }
 
 }  // namespace tarnvale
