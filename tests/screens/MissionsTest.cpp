@@ -152,6 +152,10 @@ TEST_F(Missions, TheBadgeOfALockedSupplyIsLitUntilThePlayerHasLooked) {
     Gui()->ShowWnd(eUICampaignSuppyType);
     EXPECT_FALSE(window.IsRedPointLogic(kAnyBadge));
     EXPECT_EQ(Requests([&] { window.OnClickGet(kMonthCardStep); }), 0);
+    EXPECT_TRUE(Gui()->IsWndShow(eUIIapRecommendType));
+    Data().uTotalIAP = 1;
+    window.OnClickGet(kMonthCardStep);
+    EXPECT_TRUE(Gui()->IsWndShow(eUIMarketType));
     window.SetRPAgain();
     EXPECT_TRUE(window.IsRedPointLogic(kAnyBadge));
 
