@@ -208,8 +208,11 @@ TEST_F(PurchasesTest, OnlyAnAdShownForARewardIsUsedUpAndPays) {
     ads.RequestAD();
     EXPECT_EQ(Http::PendingCount(), 0u);
 
-    Channel()->ShowRewardVideo(true);
-    EXPECT_EQ(Withheld([&] { ads.OnClickGo(); }), (SentList{{actionADReward, 0}}));
+    // A first sign-in fetches the server list twice, and each time brings the ad.
+    for (int held = 2; held > 0; --held) {
+        Channel()->ShowRewardVideo(true);
+        EXPECT_EQ(Withheld([&] { ads.OnClickGo(); }), (SentList{{actionADReward, 0}}));
+    }
     EXPECT_FALSE(ads.IsAdReady());
     Channel()->ShowRewardVideo(true);
     Do("tap \"Host/Panel/Button (Yes)\"\nrun 1\ncheck ucTodayAdRewardTimes == 1\nmirror");

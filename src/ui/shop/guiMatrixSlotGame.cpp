@@ -7,7 +7,9 @@
 #include "data/tables/MarketDataConfig.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
+#include "ui/shop/Funds.h"
 #include "ui/shop/Purchases.h"
+#include "ui/shop/RewardTotals.h"
 
 namespace tarnvale {
 namespace {
@@ -45,41 +47,11 @@ bool IsWon(const Player& player, uint32_t kind, uint32_t cell) {
     return player.GetPlayerData()->arrMatrixSlotGameMask[kind] & GobalFun::GetBitsMask(cell);
 }
 
-uint32_t ClaimableSteps(const Player& player, uint32_t fund, bool paid) {
-    uint32_t mask = 0;
-    for (uint32_t step = 0; step < Market()._arrFundConditionStep[fund].size(); ++step) {
-        if (player.IsFundCanGet(fund, step, paid)) mask |= GobalFun::GetBitsMask(step);
-    }
-    return mask;
-}
-
-bool HasClaimableStep(const Player& player, uint32_t fund) {
-    return ClaimableSteps(player, fund, false) != 0 || ClaimableSteps(player, fund, true) != 0;
-}
-
-/// All that the paid steps give, in order of first appearance.
-ItemList PaidTotals(uint32_t fund) {
-    ItemList totals;
-    for (const uint32_t idDroptable : Market()._arrFundIAPRewardDroptable[fund]) {
-        const DroptableData* drop = Tables()->GetDroptableConfig()->GetDroptableData(idDroptable);
-        if (!drop) continue;
-        for (const std::shared_ptr<Item>& item : drop->GetDropItemViews()) {
-            const auto total = std::ranges::find(totals, item->GetData(), &Item::GetData);
-            if (total == totals.end()) {
-                totals.push_back(Item::ForDisplay(item->GetInfo()->idData, item->GetInfo()->usOverlay));
-            } else {
-                (*total)->GetInfo()->usOverlay += item->GetInfo()->usOverlay;
-            }
-        }
-    }
-    return totals;
-}
-
-bool HasSomethingToDo(const Player& player, uint32_t kind, uint32_t tab) {
+bool HasSomethingToDo(uint32_t kind, uint32_t tab) {
     if (tab == kTabBoard) return CanPayForSpin(kind);
     if (tab == kTabPacks) return PackRow(kind, 0) && PurchasesLeft(*PackRow(kind, 0)) > 0;
     return kind != eMatrixSlotGameDiamond &&
-           HasClaimableStep(player, kind == eMatrixSlotGameGem ? eMarketItemFundTypeGem : eMarketItemFundTypePet);
+           ClaimableFundSteps(kind == eMatrixSlotGameGem ? eMarketItemFundTypeGem : eMarketItemFundTypePet).Any();
 }
 
 }  // namespace
@@ -117,26 +89,21 @@ void guiMatrixSlotGame::UpdateUIInfo() {
     SetShown(_fund, _idxMenuTab == kTabFund);
     SetShown(_packs, _idxMenuTab == kTabPacks);
     SetShown(_board, _idxMenuTab == kTabBoard);
-    if (_idxMenuTab == kTabFund) UpdateFundUIInfo(*player);
+    if (_idxMenuTab == kTabFund) UpdateFundUIInfo();
     if (_idxMenuTab == kTabPacks) UpdatePackUIInfo();
     if (_idxMenuTab == kTabBoard) UpdateMatrixSlotUIInfo(*player);
     UpdateHelpRedPoint();
 }
 
-void guiMatrixSlotGame::UpdateFundUIInfo(const Player& player) {
+void guiMatrixSlotGame::UpdateFundUIInfo() {
     const MarketItemData* row = Market().GetDataByFundType(_eCurrentFundType);
     if (!row) return;
     for (const char* label : {"Value (0)", "Value (1)"}) FormatFill(_fund, label, row->uDiscountShowValue);
     SetText(_fund, "Button(buy)/TextMeshPro Text", PriceText(*row));
 
-    const ItemList totals = PaidTotals(_eCurrentFundType);
-    const std::vector<Button*> slots = RequireAll<Button>(_fund, "Grid (item)/Slot ({0})", kItemSlots);
-    for (size_t i = 0; i < slots.size(); ++i) {
-        SetShown(slots[i], i < totals.size());
-        if (i < totals.size()) ShowItemSlot(slots[i], totals[i]);
-    }
-    const bool bought = player.GetPlayerData()->uFundIAPMask & GobalFun::GetBitsMask(_eCurrentFundType);
-    const bool claiming = bought || HasClaimableStep(player, _eCurrentFundType);
+    RewardTotals::OfPaidTrack(_eCurrentFundType)
+        .Draw(*this, RequireAll<Button>(_fund, "Grid (item)/Slot ({0})", kItemSlots));
+    const bool claiming = IsFundBought(_eCurrentFundType) || ClaimableFundSteps(_eCurrentFundType).Any();
     SetShown(_fund, "Button(Onekey)", claiming);
     SetShown(_fund, "Button(buy)", !claiming);
     FillList(_fund->Require<RecyclingList>("Image(List)/List"),
@@ -228,7 +195,7 @@ bool guiMatrixSlotGame::ComputeBadge(const Player& player, uint32_t index) const
         return false;
     }
     for (uint32_t tab = 0; tab < _UI_MENU_TAB_MAX_; ++tab) {
-        if ((wholeKind || index == BadgeOf(tab)) && HasSomethingToDo(player, kind, tab)) return true;
+        if ((wholeKind || index == BadgeOf(tab)) && HasSomethingToDo(kind, tab)) return true;
     }
     return false;
 }
@@ -252,10 +219,7 @@ void guiMatrixSlotGame::OnClickFundBuy() {
 }
 
 void guiMatrixSlotGame::OnClickFundOnekeyGetReward() {
-    if (!LocalPlayer() || !RequireFreeSlots()) return;
-    const uint32_t free = ClaimableSteps(*LocalPlayer(), _eCurrentFundType, false);
-    const uint32_t paid = ClaimableSteps(*LocalPlayer(), _eCurrentFundType, true);
-    if (free != 0 || paid != 0) Net()->Request_Action(actionFundGetReward, _eCurrentFundType, free, paid);
+    ClaimAllFundSteps(_eCurrentFundType);
 }
 
 void guiMatrixSlotGame::OnClickPackBuy(uint32_t cell) {

@@ -41,7 +41,7 @@ private:
         bool on;
     };
 
-    void UpdateFundUIInfo(const Player& player);
+    void UpdateFundUIInfo();
     void UpdatePackUIInfo();
     void UpdateMatrixSlotUIInfo(const Player& player);
     void DelaySlotLight();
