@@ -170,6 +170,8 @@ TEST_F(DialogsTest, FirstPurchaseGivesOneDayATapAndTheTournamentItsChestAndMail)
         return Data().uWelfareFlag >> eIAPFirstRewardStep1;
     };
     EXPECT_EQ(claimGift(), 0b001u);
+    const std::string back = "\"Window(SpinResult)/Image(Context)/Button(Back)\"";
+    Do("wait " + back + "\ntap " + back);  // The first gift is a hero.
     Do("tap \"Window(NavFrame)/Image(Context)/Image (L)/Menu(L)/Button (0)\"\n"
        "tap \"Window(Common)/Tournament/Image(Context)/Image (Info)/Button (TournamentStep)\"\n"
        "wait \"Window(Common)/CommonReward\"\nrun 1.2\ntap 640,690\n"
