@@ -22,6 +22,7 @@ struct Command {
 std::span<const Command> InputCommands();
 std::span<const Command> SceneCommands();
 std::span<const Command> GameCommands();
+std::span<const Command> TutorialCommands();
 std::span<const Command> DungeonCommands();
 
 float NumberArgument(const std::string& word);
@@ -31,6 +32,8 @@ std::optional<Vec2> ReachablePoint(const Node* node);
 bool IsTappable(const Node* node);
 /// Taps the node at a path, scrolling it into view first.
 void Tap(Pilot& pilot, const std::string& path);
+/// Taps a screen point, with y up.
+void TapPoint(Pilot& pilot, Vec2 point);
 /// Every active node at or below `root`, back to front.
 std::vector<Node*> ActiveNodes(Node* root);
 

@@ -34,10 +34,6 @@ Block AvatarBlock() {
     return IGameMap::GetBlockIndex(Explorer().GetPosition());
 }
 
-void TapPoint(Pilot& pilot, Vec2 point) {
-    Tap(pilot, Format("{0},{1}", FloatToInt(point.x), FloatToInt(ScreenSize().y - point.y)));
-}
-
 void TapBeside(Pilot& pilot) {
     pilot.Run(1.5f);
     TapPoint(pilot, {ScreenSize().x / 2, 30});

@@ -163,6 +163,10 @@ bool IsTappable(const Node* node) {
     return std::ranges::any_of(node->GetComponents<PressTarget>(), &PressTarget::AcceptsClick) && ReachablePoint(node);
 }
 
+void TapPoint(Pilot& pilot, Vec2 point) {
+    Press(pilot, point);
+}
+
 void Tap(Pilot& pilot, const std::string& path) {
     Press(pilot, Target(pilot, path, true));
 }

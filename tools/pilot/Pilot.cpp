@@ -44,7 +44,8 @@ Arguments SplitCommand(const std::string& line) {
 }
 
 const Command& FindCommand(const std::string& name) {
-    for (const auto family : {InputCommands(), SceneCommands(), GameCommands(), DungeonCommands()}) {
+    for (const auto family :
+         {InputCommands(), SceneCommands(), GameCommands(), TutorialCommands(), DungeonCommands()}) {
         for (const Command& command : family) {
             if (name == command.name) return command;
         }

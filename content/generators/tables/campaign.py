@@ -13,10 +13,11 @@ OPENING = [([5001, 5001], 1, 1), ([5002, 5001, 5001], 1, 1), ([5003, 5001, 5004]
            ([5003, 5003, 5004, 5005], 1, 4), ([5002, 5001, 5003, 5004, 5007], 1, 4), ([5048, 5001, 5004], 1, 2)]
 # Extra HP, so that these fights outlast the lessons taught during them.
 LESSON_HP_PERCENT = {1: 20, 2: 60}
-# What the tutorial needs next: summons, something to equip, and five different heroes for the first dungeon.
+# What the tutorial needs next: summons and something to equip. A gift of a hero opens the summon display, so those wait
+# until the player is no longer being led.
 OPENING_GIFTS = {
-    1: "scroll 1", 2: "gear2101 1", 3: "gear2121 1", 4: "scroll 1", 5: "gear2201 1", 6: "scroll 10", 7: "hero1007 1", 8:
-    "hero1038 1", 9: "hero1021 1", 10: "abysskey 3 + potion 100"
+    1: "scroll 1", 2: "gear2101 1", 3: "gear2121 1", 4: "scroll 1", 5: "gear2201 1", 6: "scroll 10", 7: "potion 10",
+    8: "diamond 50", 9: "potion 20", 10: "abysskey 3 + potion 100", 12: "hero1038 1", 14: "hero1021 1", 16: "hero1007 1"
 }
 # Special rules by level: the kind, whose words are game text 5300 + kind, and its value, which may name a status.
 RULES = {

@@ -15,6 +15,7 @@
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/guiScreenTip.h"
+#include "ui/framework/tutorial/guiHelp.h"
 #include "ui/framework/widgets/uiFightValueEffect.h"
 
 namespace tarnvale {
@@ -88,8 +89,7 @@ void guiNolve::OnClickSelectMoveConfirm() {
     if (_idxSelectMoveOperation == kPadControl) {
         _tfSelectMoveTypeTip->SetActive(true);
     } else {
-        // TODO(connect guiHelp::ActiveHelpEvent): Gui()->GetHelpWnd()->ActiveHelpEvent(eHMEFirstAdventure,
-        // eHelpCampaignLv1ClickMove);
+        Gui()->GetHelpWnd()->ActiveHelpEvent(eHMEFirstAdventure, eHelpCampaignLv1ClickMove);
     }
     if (Player* player = LocalPlayer()) player->PlayFX("FX/nextlevelenter");
 }

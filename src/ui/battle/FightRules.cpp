@@ -1,10 +1,14 @@
 #include "ui/battle/FightRules.h"
 
 #include "core/base/GobalFun.h"
+#include "core/screens/FeatureLocks.h"
+#include "data/DataManager.h"
+#include "data/tables/MapLevelConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/RobotConfig.h"
 #include "model/IRole.h"
 #include "model/Molin.h"
+#include "model/Player.h"
 #include "net/wire/PlayerRecords.h"
 
 namespace tarnvale {
@@ -53,6 +57,14 @@ std::optional<RobotRule> RobotRule::Of(const IRole* opponent) {
     const _stRobotTeamFix* fix = opponent ? opponent->GetRobotFix() : nullptr;
     if (!fix || fix->vecLevelData.size() < 2) return std::nullopt;
     return RobotRule{fix->vecLevelData[0], fix->vecLevelData[1]};
+}
+
+bool IsFirstRunDue(const Player& player) {
+    const MapLevelData* first = Tables()->GetMapLevelConfig()->GetMapLevelData(1, 1);
+    return first && player._playerdata->arrActivityPassStep[eActivityTypeAbyssLand] == 0 &&
+           CheckSystemOpen(eSLockAbyssLand) &&
+           player.GetMolinAmountByLevelCondition(first->uHeroLimitLevel) >= kTeamSlots &&
+           player.GetMoney(eMoneyAbyssLandTicket) > 0;
 }
 
 }  // namespace tarnvale

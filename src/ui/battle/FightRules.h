@@ -10,6 +10,7 @@ namespace tarnvale {
 
 class IRole;
 class Molin;
+class Player;
 struct _stPlayerData;
 
 /// The second word of a challenge, and the win flag of its result, when the fight is skipped.
@@ -63,5 +64,8 @@ struct RobotRule {
     uint32_t kind = kNone;
     uint32_t value = 0;
 };
+
+/// Whether the player has yet to pass the first level of the Abyss Land, and has all that it takes.
+bool IsFirstRunDue(const Player& player);
 
 }  // namespace tarnvale

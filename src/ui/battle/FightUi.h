@@ -14,14 +14,6 @@ inline constexpr uint32_t kTextFloor = 8293;
 inline constexpr int32_t kReserveRow = 1;
 inline constexpr int32_t kPeakArenaPage = 1;
 
-/// The tutorial events that these windows wait for.
-enum class FightLesson : uint32_t { SecondLevel = 3, FirstDefeat = 14 };
-
-inline bool HasLearnt(FightLesson lesson) {
-    const Player* player = LocalPlayer();
-    return player && (player->_playerdata->uLearnMask & GobalFun::GetBitsMask(static_cast<uint32_t>(lesson)));
-}
-
 inline GameBattle* Battle() {
     return App()->GetGameBattle();
 }

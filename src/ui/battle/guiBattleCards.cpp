@@ -6,6 +6,7 @@
 #include "ui/battle/guiBattle.h"
 #include "ui/battle/uiEnergyBar.h"
 #include "ui/battle/uiSkillCard.h"
+#include "ui/framework/tutorial/guiHelp.h"
 
 namespace tarnvale {
 namespace {
@@ -92,7 +93,7 @@ void guiBattle::OnClickUseSkillCard(SkillCardInfo* card, bool bForceLearn) {
     Player* player = LocalPlayer();
     if (!player || !card) return;
     // In the second fight the tutorial plays the cards.
-    if (player->GetMaxMapLev() == 1 && !bForceLearn && !HasLearnt(FightLesson::SecondLevel)) return;
+    if (player->GetMaxMapLev() == 1 && !bForceLearn && !Gui()->GetHelpWnd()->IsFinishHelpEvent(eHMELevel2)) return;
 
     const uint32_t id = card->id;  // Playing the card may free it.
     const SkillCardList& hand = player->_listSkillCardInfo;
@@ -137,9 +138,7 @@ void guiBattle::OnClickCloseSkillDesc() {
 void guiBattle::UpdateEnergy(const Player& player) {
     const uint32_t level = player.GetMaxMapLev();
     const bool handFull = level >= 2 && level <= kLastGuidedLevel && player.GetSkillCardAmount() >= kCardSlots;
-    bool taught = false;
-    // TODO(connect guiHelp::GetCurrentStep): taught = Gui()->GetHelpWnd()->GetCurrentHelpEvent() == eHMELevel1 &&
-    // Gui()->GetHelpWnd()->GetCurrentStep() == 5;
+    const bool taught = Gui()->GetHelpWnd()->IsAt(eHMELevel1, eHelpLevel1CardPoolTip);
     SetShown(_tfBattle, "Image (usecardtip)", handFull || taught);
     SetShown(_tfBattle, "Image (usecardtip)/Image (hand)", handFull);
 

@@ -4,6 +4,7 @@
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiKingTower.h"
 #include "ui/battle/guiSelectTeam.h"
+#include "ui/framework/tutorial/guiHelp.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 
 namespace tarnvale {
@@ -40,7 +41,7 @@ void guiBattleResult::OnCreate() {
 }
 
 bool guiBattleResult::IsPopAnimationEffect() {
-    return HasLearnt(FightLesson::FirstDefeat);
+    return Gui()->GetHelpWnd()->IsFinishHelpEvent(eHMEDeadLearn);
 }
 
 void guiBattleResult::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
@@ -53,6 +54,8 @@ void guiBattleResult::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
     SetShown(_tfFinalResult, "Image (win)", _uWinFlag != 0);
     Replay(_tfFinalResult->Require("Image (win)/Image (light)"));
     SetShown(_tfFinalResult, "Image (lose)", _uWinFlag == 0);
+    // The tutorial may point at the advice before the rewards are known.
+    SetShown(_tfFinalResult, "Image (lose)/Image (notreward)", true);
     SetShown(_tfFinalResult, "Text(pvpscore)", false);
 
     const bool handExit = std::exchange(_bHandExit, false);
@@ -64,10 +67,12 @@ void guiBattleResult::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 }
 
 void guiBattleResult::TeachAfterDefeat(bool bCanBorrow, bool bHandExit) {
-    // TODO(connect guiHelp::ActiveHelpEvent): if (bCanBorrow && Gui()->GetHelpWnd()->GetCurrentHelpEvent() ==
-    // eHMELevel6) return Gui()->GetHelpWnd()->ActiveHelpEvent(eHMELevel6, 2);
-    if (HasLearnt(FightLesson::FirstDefeat) || bHandExit) return;
-    // TODO(connect guiHelp::ActiveHelpEvent): Gui()->GetHelpWnd()->ActiveHelpEvent(eHMEDeadLearn, 0);
+    guiHelp& tutorial = *Gui()->GetHelpWnd();
+    if (bCanBorrow && tutorial.GetCurrentHelpEvent() == eHMELevel6) {
+        tutorial.ActiveHelpEvent(eHMELevel6, eHelpLevel6Help);
+    } else if (!tutorial.IsFinishHelpEvent(eHMEDeadLearn) && !bHandExit) {
+        tutorial.ActiveHelpEvent(eHMEDeadLearn, eHelpDeadLearnClickUpgrade);
+    }
 }
 
 // --- Rewards
@@ -164,7 +169,7 @@ void guiBattleResult::Hide(int32_t nData1) {
         }
     }
     Screens().ScreenTip().ShowDelayCollect();
-    // TODO(connect guiHelp::OnBattleResultFinish): Gui()->GetHelpWnd()->OnBattleResultFinish(_uWinFlag != 0);
+    Gui()->GetHelpWnd()->OnBattleResultFinish(_uWinFlag != 0);
     CancelInvoke(kRevealTimer);
     CancelInvoke(kStartRevealTimer);
 }

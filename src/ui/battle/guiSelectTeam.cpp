@@ -10,6 +10,7 @@
 #include "map/GameMapBlock.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/uiTouchSelectTeam.h"
+#include "ui/framework/tutorial/guiHelp.h"
 #include "ui/heroes/uiRaceMenu.h"
 
 namespace tarnvale {
@@ -289,7 +290,7 @@ void guiSelectTeam::OnChallengeCallback() {
         caster->EnableShooterHelper(CheckSystemOpen(eSLockSpeedBow) && _currentActivity == eActivityTypeCampaign &&
                                     player->_playerdata->usSpeedBowLeaveTimes != 0);
     }
-    // TODO(connect guiHelp::OnChallengeCallback): Gui()->GetHelpWnd()->OnChallengeCallback();
+    Gui()->GetHelpWnd()->OnChallengeCallback();
     Screens().ScreenTip().ShowNetworkLoading(false);
     OnClickClose();
 }

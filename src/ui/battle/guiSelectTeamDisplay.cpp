@@ -66,15 +66,6 @@ void FlashBond(Node* light) {
         .Call([light] { SetShown(light, false); });
 }
 
-/// The tutorial is about to point at the abyss, and must not be outrun.
-bool IsFirstRunDue(const Player& player) {
-    const MapLevelData* first = Tables()->GetMapLevelConfig()->GetMapLevelData(1, 1);
-    return first && player._playerdata->arrActivityPassStep[eActivityTypeAbyssLand] == 0 &&
-           CheckSystemOpen(eSLockAbyssLand) &&
-           player.GetMolinAmountByLevelCondition(first->uHeroLimitLevel) >= kTeamSlots &&
-           player.GetMoney(eMoneyAbyssLandTicket) > 0;
-}
-
 }  // namespace
 
 void guiSelectTeam::BindDisplay() {
@@ -281,6 +272,7 @@ void guiSelectTeam::ShowNewLevelTip() {
     if (!player) return;
     Node* banner = Require(kLevelBanner);
     Replay(banner);
+    // When the tutorial is about to speak, it must not be outrun.
     banner->Require<Image>()->SetCatchesPointer(player->GetMaxMapLev() <= kLastGuidedLevel || IsFirstRunDue(*player));
     SetText(banner->Require("Image (floor)/Image (title)"), kLabel, GameTxt(kTextStage, player->GetMaxMapLev() + 1));
     Tween::KillAll(banner);

@@ -7,6 +7,7 @@
 #include "model/Molin.h"
 #include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/tutorial/guiHelp.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/guiHeroInfo.h"
 
@@ -203,8 +204,7 @@ void guiScreenTip::FlyToBag(const Item& item, Node* tag) {
 
 void guiScreenTip::HideCollectTag() {
     for (Node* tag : {_tfCollectTag, _tfCollectAdventureTag, _tfCollectAdventureSkillPoint}) tag->SetActive(false);
-    // TODO(connect guiHelp::OnCollectHCoinFinish): if (Gui()->IsWndShow(eUINolveType))
-    // Gui()->GetHelpWnd()->OnCollectHCoinFinish();
+    if (Gui()->IsWndShow(eUINolveType)) Gui()->GetHelpWnd()->OnCollectHCoinFinish();
 }
 
 void guiScreenTip::ClearCollectEffect() {

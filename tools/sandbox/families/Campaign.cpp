@@ -50,6 +50,18 @@ void AddIdleEquipment(Role& role, Reward& reward, uint32_t pieces) {
     for (uint32_t i = 0; i < pieces && !best.empty(); ++i) reward.Add((*role.world.Pick(best))->_id);
 }
 
+// The tutorial goes on to equip the best hero, so that one gets a plain piece for every slot.
+void AddFirstOutfit(Role& role, Reward& reward) {
+    const auto& heroes = role.data.listMolin;
+    const auto best = std::ranges::max_element(heroes, {}, [](const auto& hero) { return hero->ucStepLev; });
+    const MolinData* kind = best == heroes.end() ? nullptr : role.tables.GetMolinConfig()->GetData((*best)->idMolin);
+    for (const ItemData& row : role.tables.GetItemConfig()->_listData) {
+        if (kind && row.isEquipment() && row._uQualityLev == eItemQualityGreen &&
+            row._uEquipmentProfessionType == static_cast<uint32_t>(kind->ucEquipmentProfessionType))
+            reward.Add(row._id);
+    }
+}
+
 Reward IdleIncome(Role& role, uint32_t seconds) {
     const IdleConfig& idle = *role.tables.GetIdleConfig();
     float bonus = role.Vip()._fIdleAddon;
@@ -78,7 +90,7 @@ void CollectIdle(Role& role, Request&) {
     const bool first = !std::exchange(role.State("idleCollected"), true).IsTrue();
     const uint32_t seconds = std::max(std::min(role.world.Now() - began, cap), first ? kFirstIdleSeconds : 0);
     Reward reward = IdleIncome(role, seconds);
-    if (first) AddIdleEquipment(role, reward, eItemEquipMax);
+    if (first) AddFirstOutfit(role, reward);
 
     const uint32_t coin = reward.money[eMoneyCoin];
     role.CountWeekly(eWMTIdleGetCoin, coin);

@@ -12,6 +12,7 @@ constexpr uint32_t kItemEntry = 2;
 constexpr uint32_t kLuckForHighPool = 100;
 constexpr uint32_t kTen = 10;
 constexpr uint32_t kWishStep = 4;
+constexpr uint32_t kRareStep = 2;
 constexpr uint32_t kTutorialStep = 3;
 constexpr uint32_t kTutorialSummons = 12;
 
@@ -27,6 +28,14 @@ bool OwnsKind(const Role& role, uint32_t kind) {
     return std::ranges::any_of(role.data.listMolin, [kind](const auto& hero) { return hero->idMolin == kind; });
 }
 
+// The third hero's card must add to the energy of the first two, and it is then moved to the back row.
+bool SuitsFirstLessons(const Role& role, uint32_t kind) {
+    const MolinDataConfig& heroes = *role.tables.GetMolinConfig();
+    const MolinData* hero = heroes.GetData(kind);
+    const MolinData* first = heroes.GetData(role.tables.GetGameConfig()->stInitHero[0].uKey1);
+    return hero && first && hero->uRace == first->uRace && hero->eProfession == eProfessionMage;
+}
+
 // The lessons need two new kinds, and then ten heroes with a further kind at step 2 and few long reveals.
 Entry DrawForTutorial(Role& role, uint32_t summonsMade) {
     const std::vector<Entry>& pool = Pool(role, Market(role).arrSpinNormalPoolId[eMarketSpinTypeNormal]);
@@ -35,14 +44,18 @@ Entry DrawForTutorial(Role& role, uint32_t summonsMade) {
             pool, [&](const Entry& each) { return each.ucType != kItemEntry && suits(each) ? each.uRate : 0; });
     };
     if (summonsMade <= 2) {
-        const uint32_t step = summonsMade < 2 ? kTutorialStep : 2;
-        const Entry* entry =
-            draw([&](const Entry& each) { return each.uQuality == step && !OwnsKind(role, each.idMix); });
+        const uint32_t step = summonsMade < 2 ? kTutorialStep : kRareStep;
+        const Entry* entry = draw([&](const Entry& each) {
+            return !OwnsKind(role, each.idMix) &&
+                   (summonsMade == 0 ? SuitsFirstLessons(role, each.idMix) : each.uQuality == kRareStep);
+        });
         if (!entry) entry = draw([&](const Entry& each) { return !OwnsKind(role, each.idMix); });
         if (entry) return {.idMix = entry->idMix, .uQuality = step};
     }
     const bool last = summonsMade + 1 == kTutorialSummons;
-    const Entry* entry = draw([last](const Entry& each) { return (each.uQuality > kTutorialStep) == last; });
+    const Entry* entry = draw([&](const Entry& each) {
+        return last ? each.uQuality > kTutorialStep && !OwnsKind(role, each.idMix) : each.uQuality <= kTutorialStep;
+    });
     return Found(entry ? entry : draw([](const Entry&) { return true; }), "the summon pool has no heroes");
 }
 

@@ -5,6 +5,7 @@
 #include "data/tables/IdleConfig.h"
 #include "ui/battle/guiBattleResult.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/tutorial/guiHelp.h"
 
 namespace tarnvale {
 namespace {
@@ -16,13 +17,17 @@ constexpr size_t kRewardSlots = 5;
 struct Lesson {
     _eSystemLockType lock;
     eUIGameWndType window;
-    int32_t helpEvent;
+    _eHelpMainEvent helpEvent;
 };
 
 constexpr Lesson kLessons[] = {
-    {eSLockTower, eUIKingTowerType, 16},        {eSLockShop, eUIShopType, 17}, {eSLockActivity, eUIActivityType, 18},
-    {eSLockHeroMisson, eUIHeroMissionType, 19}, {eSLockPVP, eUIPvpType, 20},   {eSLockGuildJoin, eUIGuildListType, 21},
-    {eSLockExpedition, eUIExpeditionType, 22},
+    {eSLockTower, eUIKingTowerType, eHMEHelpFuncTower},
+    {eSLockShop, eUIShopType, eHMEHelpFuncShop},
+    {eSLockActivity, eUIActivityType, eHMEHelpFuncActivity},
+    {eSLockHeroMisson, eUIHeroMissionType, eHMEHelpFuncHeroMission},
+    {eSLockPVP, eUIPvpType, eHMEHelpFuncPVP},
+    {eSLockGuildJoin, eUIGuildListType, eHMEHelpFuncGuildOpen},
+    {eSLockExpedition, eUIExpeditionType, eHMEHelpFuncExpedition},
 };
 
 const LayoutComponent<uiCommonDialog_LevelUpTip> kComponent("uiCommonDialog_LevelUpTip");
@@ -37,8 +42,7 @@ void Begin(const Lesson& lesson) {
     if (Gui()->IsWndShow(eUISelectTeamType)) Screens().SelectTeam().OnClickBack(false);
     Gui()->ShowWnd(eUINavFrame, kNavPageWorld);
     if (uiGameWnd* window = Gui()->GetWnd(lesson.window)) window->SetHelpGotoFlag(true);
-    // TODO(connect guiHelp::ActiveHelpEvent): Gui()->GetHelpWnd()->ActiveHelpEvent(_eHelpMainEvent{lesson.helpEvent},
-    // 0);
+    Gui()->GetHelpWnd()->ActiveHelpEvent(lesson.helpEvent, 0);
 }
 
 /// An income an hour, before and after a map level.

@@ -1,0 +1,158 @@
+#include "engine/controls/Canvas.h"
+#include "net/transport/SocketManager.h"
+#include "support/ClientFixture.h"
+#include "ui/framework/Ui.h"
+#include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
+#include "ui/framework/guiCommon.h"
+#include "ui/framework/guiScreenTip.h"
+#include "ui/framework/tutorial/GuideHighlightmask.h"
+#include "ui/framework/tutorial/guiHelp.h"
+
+namespace tarnvale {
+namespace {
+
+class Tutorial : public ClientFixture {
+protected:
+    static guiHelp& Help() { return *Gui()->GetHelpWnd(); }
+    static GuideHighlightmask& Mask() { return *Help().GetNode()->Require<GuideHighlightmask>("MASK"); }
+    static _stPlayerData& Data() { return *LocalPlayer()->GetPlayerData(); }
+};
+
+TEST_F(Tutorial, EveryStepHasItsWords) {
+    SignIn();
+    for (int32_t e = eHMELevel1; e < eHMEMax; ++e) {
+        for (uint32_t step = 0; step < _arrEventSteps[e]; ++step)
+            EXPECT_GT(GameTxt(HelpTextId(_eHelpMainEvent{e}, step)).size(), 10u) << e << "." << step;
+    }
+}
+
+TEST_F(Tutorial, TapsWaitForTheGuardAndTheNetworkAndComeByThemselves) {
+    SignIn({});
+    Help().ActiveHelpEvent(eHMELevel1, eHelpLevel1Start);
+    Do("run 1.2\ntap 640,360\nexpect \"HELP/FullTalk/Talk/TextMeshPro Text (time)\" 2");
+    EXPECT_EQ(Help().GetCurrentStep(), eHelpLevel1Start);
+    Do("run 2\ntap 640,360");
+    EXPECT_EQ(Help().GetCurrentStep(), eHelpLevel1ClickCampaign);
+
+    Gui()->GetScreenTip()->ShowNetworkLoading(true, 5);
+    Help().OnClickFinishEvent();
+    Gui()->GetScreenTip()->ShowNetworkLoading(false);
+    // Outside the hole nothing can be reached, the frame's pages included.
+    Do("tap 385,685\nrun 19");
+    EXPECT_EQ(Help().GetCurrentStep(), eHelpLevel1ClickCampaign);
+    EXPECT_FALSE(Gui()->IsWndShow(eUIHeroListType));
+    Do("run 1.2");
+    EXPECT_EQ(Help().GetCurrentStep(), eHelpLevel1SetTeamer1);
+}
+
+TEST_F(Tutorial, SendsTheWholeLearnMaskOnce) {
+    SignIn({});
+    Data().uLearnMask = 0b0110;
+    std::vector<uint32_t> sent;
+    SocketManager::Instance()->divertSends = [&](eProtocalCommand, const Bytes& bytes) {
+        MSG_INFO_ACTION action;
+        action.DebuffFromClient(bytes);
+        EXPECT_EQ(action.usAction, actionLearn);
+        sent.push_back(action.uData1);
+    };
+    Help().SetFinishHelpEvent(eHMELevel2);
+    Help().SetFinishHelpEvent(eHMELevel2);
+    SocketManager::Instance()->divertSends = nullptr;
+    EXPECT_EQ(sent, std::vector<uint32_t>{0b1110});
+    EXPECT_TRUE(Help().IsMainEventRunning());
+}
+
+TEST_F(Tutorial, TheCardLessonHoldsTheFightAndEndsWithAKOCard) {
+    SignIn({});
+    Do("follow 3 8");
+    const uint32_t cards = LocalPlayer()->GetSkillCardAmount();
+    EXPECT_TRUE(LocalPlayer()->GetSkillCardInfoByIdx(cards - 1)->IsKOCard());
+    Do("run 15");
+    EXPECT_EQ(LocalPlayer()->GetSkillCardAmount(), cards);
+    EXPECT_FALSE(Gui()->IsWndShow(eUIBattleResultType));
+}
+
+TEST_F(Tutorial, TheHoleFollowsItsControlAndTheWordsStayOnScreen) {
+    SignIn();
+    Help().ActiveHelpEvent(eHMEHelpFuncShop, 0);
+    // The same place and size under another parent is another place.
+    for (const Vec2& corner : {Vec2(-590, 320), Vec2(590, 320), Vec2(590, -320), Vec2(-590, -320)}) {
+        Node* parent = Node::Create("Parent", Help().GetNode());
+        parent->SetAnchoredPosition(corner);
+        Node* control = Node::Create("Control", parent);
+        control->SetSize({60, 60});
+        Mask().SetFocus(control);
+        Mask().Show();
+        EXPECT_LT(glm::distance(Mask().center, corner), 0.1f);
+        for (const Image* box : {Mask()._imgBottom, Mask()._imgTop, Mask()._imgRBottom}) {
+            const Rect words = box->GetNode()->WorldRect();
+            const Rect screen = Mask().GetNode()->WorldRect();
+            EXPECT_TRUE(screen.Contains(words.min) && screen.Contains(words.max));
+        }
+        EXPECT_TRUE(Mask()._imgTop->GetNode()->WorldRect().Intersection(control->WorldRect()).IsEmpty());
+        parent->SetAnchoredPosition({0, 0});
+        pilot->Step();
+        EXPECT_LT(glm::length(Mask().center), 0.1f);
+    }
+    const Vec2 middle = ScreenSize() / 2.0f;
+    EXPECT_TRUE(Mask().IsRaycastLocationValid(middle));
+    Mask().SetRaycastEnable(true);
+    EXPECT_FALSE(Mask().IsRaycastLocationValid(middle));
+    EXPECT_TRUE(Mask().IsRaycastLocationValid(middle + 100.0f));
+}
+
+TEST_F(Tutorial, AnOpenedFunctionIsVisited) {
+    const std::tuple<_eSystemLockType, _eHelpMainEvent, eUIGameWndType> kVisits[] = {
+        {eSLockTower, eHMEHelpFuncTower, eUIKingTowerType},
+        {eSLockShop, eHMEHelpFuncShop, eUIShopType},
+        {eSLockActivity, eHMEHelpFuncActivity, eUIActivityType},
+        {eSLockHeroMisson, eHMEHelpFuncHeroMission, eUIHeroMissionType},
+        {eSLockPVP, eHMEHelpFuncPVP, eUIPvpType},
+        {eSLockGuildJoin, eHMEHelpFuncGuildOpen, eUIGuildListType},
+        {eSLockExpedition, eHMEHelpFuncExpedition, eUIExpeditionType}};
+    SignIn();
+    for (const auto& [lock, event, window] : kVisits) {
+        Data().uLearnMask = 0;
+        OpenDialog(eCDTLevelUpTip, lock, uiCommonDialog_LevelUpTip::kOpenedLock, "Unlocked");
+        Do("run 1\ntap \"Window(Common)/LevelUpTip/Image(Context)/Image(fununlock)/Button(Go)\"");
+        EXPECT_EQ(Help().GetCurrentHelpEvent(), event);
+        Do("follow\nrun 1");
+        EXPECT_TRUE(Gui()->IsWndShow(window)) << event;
+        EXPECT_TRUE(Help().IsFinishHelpEvent(event));
+        Gui()->HideWnd(window);
+    }
+}
+
+TEST_F(Tutorial, ALessonEndsWithTheSession) {
+    SignIn();
+    Help().ActiveHelpEvent(eHMEHelpFuncShop, 0);
+    Do("mirror\nrun 25");
+    EXPECT_FALSE(Help().IsMainEventRunning());
+    EXPECT_FALSE(Gui()->IsWndShow(eUIShopType));
+}
+
+TEST_F(Tutorial, ThePadReachesTheFirstStopAndIsGivenBack) {
+    constexpr int32_t kPad = 1;
+    SignIn({});
+    Do(R"script(follow 13
+          wait "Window(BattleResult)" 150
+          run 1
+          tap 640,690
+          tap "Window(Spin100)/Image(BG)/Button"
+          tap "Window(SelectTeam)/Image(Context)/Image (Info)/Button(Go)"
+          follow 15 2
+          follow
+          tap "Window(Nolve)/Image (selectmovetype)/Button (select)"
+          drag "Touch/Variable Joystick" 250,440 2)script");
+    EXPECT_TRUE(Help().IsAt(eHMEFirstAdventure, eHelpCampaignLv1SomeThingTip));
+    EXPECT_NE(App()->GetMoveOperatorType(), kPad);
+    Do("run 10");
+    EXPECT_EQ(App()->GetMoveOperatorType(), kPad);
+
+    // A fight won inside the run must not start the lesson again.
+    Help().OnBattleResultFinish(true);
+    EXPECT_TRUE(Help().IsAt(eHMEFirstAdventure, eHelpCampaignLv1SomeThingTip));
+}
+
+}  // namespace
+}  // namespace tarnvale
