@@ -3,6 +3,7 @@
 #include "engine/controls/Controls.h"
 #include "engine/host/Device.h"
 #include "pilot/Commands.h"
+#include "sandbox/Sandbox.h"
 
 namespace tarnvale {
 
@@ -109,6 +110,7 @@ Json PressKey(Pilot& pilot, const Arguments& arguments) {
 Json Monkey(Pilot& pilot, const Arguments& arguments) {
     constexpr float kLongestPause = 0.3f;
     const int wanted = FloatToInt(NumberArgument(arguments[0]));
+    const int tapsPerCut = arguments.size() > 1 ? FloatToInt(NumberArgument(arguments[1])) : 0;
     for (int tap = 0; tap < wanted; ++tap) {
         const Node* chosen = nullptr;
         const auto choose = [&] {
@@ -125,6 +127,8 @@ Json Monkey(Pilot& pilot, const Arguments& arguments) {
         const size_t exceptions = pilot.Exceptions().size();
         Press(pilot, *ReachablePoint(chosen));
         pilot.Run(pilot.Dice().RangeF(0, kLongestPause));
+        pilot.onScreenChanged.Fire();
+        if (tapsPerCut > 0 && pilot.Dice().Range(0, tapsPerCut) == 0) pilot.Server().DropConnections();
         // The pilot does not obey a request to quit, so the monkey need not avoid the buttons that make one.
         Device::RequestQuit(false);
         if (pilot.Exceptions().size() > exceptions) Log::Error("that was after tap {0}, on \"{1}\"", tap + 1, path);
@@ -134,7 +138,7 @@ Json Monkey(Pilot& pilot, const Arguments& arguments) {
 
 constexpr Command kCommands[] = {{"tap", 1, 1, TapCommand}, {"hold", 2, 2, Hold},     {"drag", 2, 3, Drag},
                                  {"wheel", 2, 2, Wheel},    {"type", 1, 1, TypeText}, {"key", 1, 2, PressKey},
-                                 {"monkey", 1, 1, Monkey}};
+                                 {"monkey", 1, 2, Monkey}};
 
 }  // namespace
 

@@ -127,6 +127,7 @@ Json Pilot::Execute(const std::string& line) {
         _commandFailed = true;
         answer.Set("ok", false).Set("error", error.what()).Set("command", Trim(line));
     }
+    onScreenChanged.Fire();
     Log::Deliver();
     return answer;
 }

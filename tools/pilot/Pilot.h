@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -80,6 +81,8 @@ public:
     /// The seconds that each frame took to run, most recent last.
     const std::vector<float>& FrameTimes() const { return _frameTimes; }
 
+    /// Runs after every command and every tap of the monkey.
+    Event<> onScreenChanged;
     /// The player as `mark` last saw it.
     Json marked;
 

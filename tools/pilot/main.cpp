@@ -3,12 +3,14 @@
 
 #include "core/base/Settings.h"
 #include "pilot/Pilot.h"
+#include "pilot/Tour.h"
 
 int main(int argc, char** argv) try {
     using namespace tarnvale;
     PilotOptions options;
     std::string role = "fresh";
     std::filesystem::path script;
+    std::filesystem::path tourFolder;
     bool stopAtFailure = false;
     const CommandLine line =
         ParseCommandLine(argc, argv, "Drives the whole client off screen; docs/pilot.md lists the commands.",
@@ -16,6 +18,7 @@ int main(int argc, char** argv) try {
                           {"--seed", "fixes every random roll", &options.seed},
                           {"--now", "where the simulated clock starts, in seconds since 1970", &options.now},
                           {"--real-name", "the sandbox asks for real-name registration", &options.realName},
+                          {"--tour", "a folder for a picture of each new screen", &tourFolder},
                           {"--stop", "end at the first command that fails", &stopAtFailure},
                           {"script", "the commands; standard input by default", &script}});
     if (line.exitStatus) return *line.exitStatus;
@@ -27,6 +30,8 @@ int main(int argc, char** argv) try {
     std::ifstream file(script);
     if (!script.empty() && !file) throw std::runtime_error("cannot read " + script.string());
     Pilot pilot(options);
+    if (!tourFolder.empty())
+        pilot.onScreenChanged.Add([&, tour = std::make_shared<Tour>(tourFolder)] { tour->Look(pilot); });
     for (std::string command;
          !(stopAtFailure && pilot.HasFailed()) && std::getline(script.empty() ? std::cin : file, command);) {
         if (const Json answer = pilot.Execute(command); !answer.IsNull()) std::cout << answer.Dump() << std::endl;
