@@ -14,6 +14,7 @@
 #include "data/tables/RobotConfig.h"
 #include "engine/scene/Node.h"
 #include "map/GameMapBlock.h"
+#include "map/RunModes.h"
 #include "model/Molin.h"
 #include "model/Player.h"
 #include "net/session/Network.h"
@@ -34,8 +35,6 @@ constexpr uint32_t kRefundedLossWord = 9;
 // The role word of an expedition's hp report says whose it is.
 constexpr uint32_t kOwnHpReport = eTeamExpedition;
 constexpr uint32_t kEnemyHpReport = eTeamMax;
-
-constexpr int32_t kRunLostMode = 1;
 
 /// In the secret realms and encounters a lost fight gives the day's attempt back.
 bool RefundsLoss(_eActivityType activity) {
@@ -159,7 +158,7 @@ void ShowNextWindow(Player& player, _eActivityType activity) {
         windows.ShowWnd(eUINolveType);
         if (!player.isAdventureTeamerAllDead()) return;
         player.PlayAnim(eMolinAnimDeath);
-        windows.ShowWnd(eUIAdventureResultType, kRunLostMode);
+        windows.ShowWnd(eUIAdventureResultType, eResultAllDead);
     }
 }
 

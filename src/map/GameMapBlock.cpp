@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "map/GameMap.h"
 #include "map/MapProps.h"
+#include "map/RunModes.h"
 #include "model/Player.h"
 #include "net/session/Network.h"
 #include "net/wire/Protocol.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr uint32_t kTextBackpackFull = 8213;
 constexpr uint32_t kTextDoorLocked = 8261;
 
-/// The pages of the run's result window.
-enum RunResult : int32_t { kResultTeamDead = 1, kResultStageEnd = 2 };
-
-constexpr int32_t kPadControl = 1;
 constexpr int32_t kTransportTargetOffset = eBFTTransportTragetBegin - eBFTTransportBegin;
 // The sides of squares around a block.
 constexpr int32_t kHiddenAreaHintSquare = 5;
@@ -41,7 +38,6 @@ constexpr float kPadStopSeconds = 0.5f;
 constexpr float kOpeningSeconds = 0.5f;
 constexpr float kBreakBlowSeconds = 0.1f;
 constexpr float kTrapSeconds = 1;
-constexpr float kHpWarningSeconds = 3;
 constexpr float kHerbDissolveDelay = 1;
 
 void PlaySound(const std::string& name) {
@@ -193,7 +189,7 @@ void GameMapBlock::ReachExit(Player* player) {
     const MapLevelData* next = levels.GetMapLevelData(run.getCurrentCopymapType(), run.uLevel + 1);
     if (next && (!current || current->uStageLevel == next->uStageLevel)) return OpenEventWindow(player);
     player->ForceStopMove();
-    Screens().Manager().ShowWnd(eUIAdventureResultType, kResultStageEnd, _xBlock, _yBlock);
+    Screens().Manager().ShowWnd(eUIAdventureResultType, eResultStageFinished, _xBlock, _yBlock);
 }
 
 void GameMapBlock::TryDoor(Player* player) {
@@ -228,7 +224,7 @@ void GameMapBlock::SpringTrap(Player* player) {
     player->PlayAnim(allDead ? eMolinAnimDeath : eMolinAnimDamage);
     PlaySound("trap");
     Screens().Nolve().ShowHPWarning(kHpWarningSeconds);
-    if (allDead) Screens().Manager().ShowWnd(eUIAdventureResultType, kResultTeamDead);
+    if (allDead) Screens().Manager().ShowWnd(eUIAdventureResultType, eResultAllDead);
     ReportCleared(player);
 }
 

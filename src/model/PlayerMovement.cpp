@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "map/GameMap.h"
 #include "map/GameMapBlock.h"
+#include "map/RunModes.h"
 #include "model/Player.h"
 #include "model/PlayerBookkeeping.h"
 #include "net/session/Network.h"
@@ -33,8 +34,6 @@ constexpr float kTurnRate = 0.2f;
 constexpr float kSlideSpeed = 2.0f;
 constexpr float kArrivalDistance = SceneBuilder::sBlockWidth / 10;
 constexpr size_t kMaxPathSteps = 14;
-constexpr int32_t kTapControl = 0;
-constexpr int32_t kResultTeamDead = 1;
 constexpr Color kRefusalColor{1, 0, 0, 1};
 
 /// A block index in whole numbers.
@@ -207,7 +206,7 @@ bool CheckCanWalk(Player& player) {
         return false;
     }
     if (player.isAdventureTeamerAllDead()) {
-        manager.ShowWnd(eUIAdventureResultType, kResultTeamDead);
+        manager.ShowWnd(eUIAdventureResultType, eResultAllDead);
         return false;
     }
     if (player.IsFightingStatus()) return false;
@@ -410,7 +409,7 @@ void Player::EnterGamemap() {
 
     if (isAdventureTeamerAllDead()) {
         PlayAnim(eMolinAnimDeath);
-        Screens().Manager().ShowWnd(eUIAdventureResultType, kResultTeamDead);
+        Screens().Manager().ShowWnd(eUIAdventureResultType, eResultAllDead);
     } else if (map->GetCopymapInfo()->arrCurrentCopymapRuneSelect[0] != 0) {
         ShowRuneChoice(*this);
     }

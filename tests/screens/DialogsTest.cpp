@@ -232,7 +232,7 @@ TEST_F(DialogsTest, HubChatLineTakesNoMarkupFromAName) {
     talk.szTalker = "<size=90>Al";
     talk.szContext = "hi";
     Gui()->GetWorldWnd()->AddChatMsg(eCCWorld, talk);
-    Do("expect \"Window(World)/Image(Context)/Chat\" \"(size=90>Al:hi\"");
+    Do("expect \"Window(World)/Image(Context)/Chat\" \"<size=90>Al:hi\"");
 }
 
 TEST(HubTest, TheIdlePileGrowsWithTheWait) {

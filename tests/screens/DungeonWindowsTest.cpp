@@ -213,7 +213,7 @@ TEST_F(DungeonWindows, ATalkersNameCarriesNoMarkup) {
     line.szTalker = "<size=90>Eve";
     line.szContext = "hello";
     Gui()->GetNolveWnd()->AddChatMsg(eCCWorld, line);
-    Do("expect \"Window(Nolve)/Chat/Text (0)\" \"(size=90>Eve:hello\"");
+    Do("expect \"Window(Nolve)/Chat/Text (0)\" \"<size=90>Eve:hello\"");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/base/AudioManager.h"
 #include "engine/host/Device.h"
 #include "engine/host/Prefs.h"
+#include "map/RunModes.h"
 
 namespace tarnvale {
 namespace {
@@ -12,7 +13,6 @@ using namespace SettingKeys;
 
 constexpr int32_t kGraphicLow = 0;
 constexpr int32_t kGraphicMedium = 1;
-constexpr int32_t kMoveByStick = 1;
 constexpr float kDefaultVolume = 0.5f;
 constexpr float kTalkShare = 0.6f;
 
@@ -34,7 +34,7 @@ void GameApplication::SetMoveOperatorType(int32_t type, bool bSave) {
 }
 
 int32_t GameApplication::GetMoveOperatorType() {
-    if (!_nMoveOperatorType) _nMoveOperatorType = Prefs::GetInt(kMoveOperator, kMoveByStick);
+    if (!_nMoveOperatorType) _nMoveOperatorType = Prefs::GetInt(kMoveOperator, kPadControl);
     return *_nMoveOperatorType;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "engine/base/Format.h"
@@ -10,9 +9,7 @@ namespace tarnvale {
 
 /// A message as the one-line chat bars show it. The kernel has taken the markup out of the text, but not of the name.
 inline std::string ChatLine(const _stTalkInfo& msg) {
-    std::string talker = msg.szTalker;
-    std::ranges::replace(talker, '<', '(');
-    return Format("<color=#2798ed>{0}:</color>{1}", talker, msg.szContext);
+    return Format("<color=#2798ed>{0}:</color>{1}", Literal(msg.szTalker), msg.szContext);
 }
 
 }  // namespace tarnvale

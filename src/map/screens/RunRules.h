@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/GameEnums.h"
+#include "map/RunModes.h"
 #include "model/Item.h"
 
 // What several of the dungeon's windows ask about a run.
@@ -21,9 +22,6 @@ enum _eAdventureMode : int32_t { eAdventureModeNormal = 1, eAdventureModeLimitTi
 /// The kinds of the block event dialog that belong to no block.
 inline constexpr int32_t kBlockEventRuneChoice = 0;
 inline constexpr int32_t kBlockEventAdventureShop = 100;
-
-/// What the run result window is opened for.
-enum _eAdventureResultMode : int32_t { eResultLeave = 0, eResultAllDead = 1, eResultStageFinished = 2 };
 
 _stCopymapInfo& RunOf(const Player& player);
 /// The heroes taken along, in roster order.

@@ -19,7 +19,6 @@ namespace {
 
 constexpr size_t kShrineOptions = 5;
 constexpr float kTraderRest = 3;
-constexpr float kHpWarningSeconds = 3;
 /// Up to this level of the Abyss Land the exit's dialog cannot be put off.
 constexpr uint32_t kLastGuidedLevel = 2;
 /// Up to this campaign level a tap in the first second does not close the dialog.

@@ -9,6 +9,7 @@
 #include "engine/host/Prefs.h"
 #include "map/GameMap.h"
 #include "map/GameMapBlock.h"
+#include "map/RunModes.h"
 #include "map/screens/ChatLine.h"
 #include "map/screens/guiNolve.h"
 #include "map/screens/uiTouch.h"
@@ -21,7 +22,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kPadControl = 1;
 constexpr Color kUnchosenTint{0.8f, 0.8f, 0.8f, 1};
 
 constexpr const char* kPortalExplained = "KX_NOLVE_HANLDPORT";

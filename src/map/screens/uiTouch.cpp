@@ -5,13 +5,13 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics.h"
 #include "map/GameMap.h"
+#include "map/RunModes.h"
 #include "model/Player.h"
 #include "ui/framework/Nodes.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr int32_t kTapControl = 0;
 constexpr float kLongestRay = 100;
 
 const LayoutComponent<uiWorldMapTouch> kWorldMapTouch("uiWorldMapTouch");

@@ -4,6 +4,8 @@ namespace tarnvale {
 
 namespace {
 
+constexpr std::string_view kDungeonPad = "Touch";
+
 /// Marks a window that looks through to the 3D layer. That layer lies behind all windows, so while this one shows,
 /// those under it are not drawn; they stay active and keep their state.
 class StageWindow : public Component {
@@ -18,7 +20,7 @@ private:
         bool covered = false;
         for (int i = root->ChildCount() - 1; i >= 0; --i) {
             Node* window = root->Child(i);
-            if (!window->Name().starts_with("Window(")) continue;
+            if (!window->Name().starts_with("Window(") && window->Name() != kDungeonPad) continue;
             const bool veiled = covered && window->IsActiveSelf();
             auto* group = veiled ? window->GetOrAddComponent<CanvasGroup>() : window->GetComponent<CanvasGroup>();
             if (group) group->SetAlpha(veiled ? 0 : 1);
