@@ -284,6 +284,8 @@ void Player::ReliveAdventureTeam(uint32_t uDiamonds, uint32_t uVideoFlag) {
     SetMoney(eMoneyDiamond, uDiamonds);
     if (uVideoFlag != 0) Run(*this).uMask |= Bit(eCMTReliveFlag);
     for (Molin* hero : Explorers(*this)) RestoreHp(*hero);
+    // Those who fell in a fight have left the fighting team.
+    SetGameActivity(ActivityOf(Run(*this)));
     PlayAnim(eMolinAnimIdle, true);
     PlayFX(kHealEffect);
 }

@@ -20,7 +20,8 @@ CELLS = {
     "^": "36&1", "~": "79&1",  # a trap, and a floor that becomes one
     "T": "37&0", "h": "38&0", "v": "39&0", "L": "40&0",  # trader, herb, ore vein, letter
     "H": "42&0", "K": "44&0", "A": "45&0",  # shrine, king's mine, acolyte
-    "m": "80&0", "n": "81&0", "e": "82&0", "f": "83&0", "r": "84&0", "k": "85&0",  # monsters: plain, elite, rare, key
+    # Only function 81 is counted as a plain monster in the log of a run.
+    "n": "81&0", "e": "82&0", "f": "83&0", "r": "84&0", "k": "85&0",  # monsters: plain, elite, rare, key
     "X": "86&0&0&100&3",  # the boss, on a dais of three by three
 }
 

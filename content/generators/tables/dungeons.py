@@ -15,7 +15,10 @@ ABYSS_AREAS = [
     "Cellar Stairs", "Root Halls", "The Dripping Dark", "Miners' Folly", "Bone Gallery", "The Cold Well", "Ember Deeps",
     "The Silent City", "World's Floor"
 ]
+ABYSS_PREVIEWS = ["diamond", "godstone", "gearbox"] * 3
 FORBIDDEN_STAGES = [2, 3] * 10
+FORBIDDEN_PREVIEWS = ["relicbox 1", "dust 70", "relicstone 3", "ember 2", "dust 200", "relicstone 7", "ember 5",
+                      "dust 300", "relicstone 11", "ember 7"]
 FORBIDDEN_AREAS = [("Thorn Gate", "Nobody has trimmed the hedge since the old king's day."),
                    ("Weeping Stones", "The rocks here sweat, even in winter."),
                    ("Ash Orchard", "The trees still bear fruit. Do not eat it."),
@@ -47,10 +50,10 @@ def build(game):
     ids = game.item_ids
     levels.set(trap_percent=8, chest_cost=10)
     levels.down(abyss_area=_areas(ABYSS_STAGES), abyss_name=ABYSS_AREAS,
-                abyss_preview=[ids[key] for key in ("diamond", "coin", "godstone", "gearbox", "potion")],
+                abyss_preview=[ids[key] for key in ABYSS_PREVIEWS],
                 forbidden_area=_areas(FORBIDDEN_STAGES), forbidden_name=[name for name, _ in FORBIDDEN_AREAS],
                 forbidden_text=[text for _, text in FORBIDDEN_AREAS],
-                forbidden_preview=[game.goods(text) for text in ("relicbox 1", "dust 60", "relicstone 2", "ember 1")])
+                forbidden_preview=[game.goods(text) for text in FORBIDDEN_PREVIEWS])
     stages.set(mine_percent=10, acolyte_effect=pair(30, 20, "-"), mystery_cost=ids["pick"])
     stages.down(mine_risk=[0, 20, 40, 60, 80],
                 mystery_reward=[pair(*game.goods(text), "-") for text in ("coin 2000", "godstone 10", "diamond 20")])
