@@ -1,9 +1,13 @@
 // The rarer turns of a run, played against the sandbox.
 
+#include "battle/MSkill.h"
+#include "battle/Skill.h"
+#include "battle/VirtualMolin.h"
 #include "core/app/GameApplication.h"
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MapLevelConfig.h"
 #include "data/tables/ShopDataConfig.h"
+#include "data/tables/SkillDataConfig.h"
 #include "map/GameMap.h"
 #include "map/GameMapBlock.h"
 #include "map/screens/RunEntry.h"
@@ -81,7 +85,7 @@ TEST_F(DungeonEvents, APatronIsRevivedOnceWithoutAVideo) {
     Edit([](_stPlayerData& data) { data.uTotalIAP = 30; });
     Enter();
     WipeOut();
-    Do("mark\nshot /tmp/rm/a1.png");
+    Do("mark");
     Tap(kRevive);
     ExpectOneFreeRevival();
 }
@@ -99,7 +103,6 @@ TEST_F(DungeonEvents, AVideoRevivesOnce) {
     WipeOut();
     Do("mark");
     Tap(kRevive);
-    Do("run 1\nshot /tmp/rm/a2.png");
     Tap(kRevivals + "Button (Video)");
     EXPECT_EQ(host.videos, 1);
     ExpectOneFreeRevival();
@@ -123,12 +126,32 @@ TEST_F(DungeonEvents, ARuneGrowsWithEachVictoryAndRemainsShowInTheFight) {
     Edit(
         [](_stPlayerData& data) { data.arrMoney[eMoneyHerbsCoin] = Tables()->GetMapLevelConfig()->uRemainsChestCost; });
     Tap("Window(Nolve)/Image (remains)/Image (chest)/Button");
-    Do("run 1\nshot /tmp/rm/a3.png\nwalk 22 24\ntap 640,310");
+    Do("walk 22 24\ntap 640,310");
     Tap("Window(SelectTeam)/Image(Context)/Image (Info)/Button(Go)");
     Do("wait \"Window(Battle)/Battle/Image (remains)/Column (0)/ItemSlot118 (0)\" 5");
     EXPECT_FALSE(Shows("Window(Battle)/Battle/Image (remains)/Column (0)/ItemSlot118 (1)"));
-    Do("run 0.5\nshot /tmp/rm/a4.png\ngone \"Window(Battle)\"\nwalk 21 18\nwalk 18 16\nrun 0.3\nshot /tmp/rm/a5.png");
+    Do("gone \"Window(Battle)\"\nwalk 21 18\nwalk 18 16");
     Do("expect \"Window(Nolve)/Rune/Rune (0)/Strengthen\" +2\nmirror");
+}
+
+TEST_F(DungeonEvents, AnItemCastsItsSkillAndNamesIt) {
+    Edit([](_stPlayerData& data) { data.ucGodEquipmentInstall = 1; });
+    Enter();
+    Do("walk 22 24\ntap 640,310");
+    Tap("Window(SelectTeam)/Image(Context)/Image (Info)/Button(Go)");
+    Do("wait \"Window(Battle)/Battle/Controls\"");
+
+    // No item of the sample game has a skill, so one borrows the god weapon's.
+    const auto item = Item::ForDisplay(RuneThat([](const ItemData&) { return true; }));
+    const uint32_t idSkill = LocalPlayer()->GetGodEquipmentSkillId();
+    const_cast<ItemData*>(item->GetData())->_effectData0 = idSkill;
+    Skill* skill = LocalPlayer()->GetVirtualMolin()->GetSkill()->GetSkill(idSkill);
+    ASSERT_TRUE(skill);
+    pilot->RunUntil([&] { return !skill->IsInCoolTime(); }, 30);
+    Gui()->GetBattleWnd()->OnClickItemSkillInstallSlot(item.get());
+    Do("run 0.3\nshot /tmp/rm/a1.png");
+    Do(Format("expect \"Window(Battle)/Battle/Image (itemskillcast)\" \"{0}\"", skill->GetData()->getName()));
+    EXPECT_TRUE(skill->IsInCoolTime());
 }
 
 TEST_F(DungeonEvents, ALetterCanOnlyBeLeftByReadingIt) {
@@ -136,12 +159,12 @@ TEST_F(DungeonEvents, ALetterCanOnlyBeLeftByReadingIt) {
     Enter();
     const GameMapBlock* letter = App()->GetGameMap()->GetGameMapBlock(eBFTDeveloperLetter);
     ASSERT_TRUE(letter);
-    Do("walk 20 24\nwalk 21 27\nwait \"Window(Nolve)/Image(nearhidden)\" 1\nshot /tmp/rm/a6.png\nwalk 22 28\nmark\nrun "
-       "2\nshot /tmp/rm/a7.png\ntap 640,690");
+    Do("walk 20 24\nwalk 21 27\nwait \"Window(Nolve)/Image(nearhidden)\" 1\nwalk 22 28\nmark\nrun "
+       "2\ntap 640,690");
     Tap(kEvent + "Image (Letter)/Image(BG)/Button");
     Do("check arrMoney.1 > was");
     EXPECT_EQ(letter->_funcType, eBFTNone);
-    Do("walk 20 29\ngone \"Window(Nolve)/Image(nearhidden)\" 1\nwalk 20 35\nshot /tmp/rm/a8.png");
+    Do("walk 20 29\ngone \"Window(Nolve)/Image(nearhidden)\" 1\nwalk 20 35");
     Do("check stAdventureCopymapInfo.arrCopymapLogData.1 == 1\nmirror");
 }
 
@@ -166,7 +189,6 @@ TEST_F(DungeonEvents, TheCampNeedsBothHeroesAndLeadsBackToTheShopThatOpenedIt) {
 TEST_F(DungeonEvents, TheChosenPadShowsOnlyOverTheLevel) {
     Enter();
     Gui()->GetNolveWnd()->ShowMoveOperationSelectUI();
-    Do("run 1\nshot /tmp/rm/a9.png");
     Tap("Window(Nolve)/Image (selectmovetype)/Button (select)");
     EXPECT_EQ(App()->GetMoveOperatorType(), kPadControl);
     EXPECT_TRUE(Shows("Window(Nolve)/Image (movecontroltip)"));
