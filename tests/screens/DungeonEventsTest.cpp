@@ -145,11 +145,16 @@ TEST_F(DungeonEvents, AnItemCastsItsSkillAndNamesIt) {
     const auto item = Item::ForDisplay(RuneThat([](const ItemData&) { return true; }));
     const uint32_t idSkill = LocalPlayer()->GetGodEquipmentSkillId();
     const_cast<ItemData*>(item->GetData())->_effectData0 = idSkill;
-    Skill* skill = LocalPlayer()->GetVirtualMolin()->GetSkill()->GetSkill(idSkill);
+    const Skill* skill = nullptr;
+    pilot->RunUntil(
+        [&] {
+            skill = LocalPlayer()->GetVirtualMolin()->GetSkill()->GetSkill(idSkill);
+            return skill && !skill->IsInCoolTime();
+        },
+        30);
     ASSERT_TRUE(skill);
-    pilot->RunUntil([&] { return !skill->IsInCoolTime(); }, 30);
     Gui()->GetBattleWnd()->OnClickItemSkillInstallSlot(item.get());
-    Do("run 0.3\nshot /tmp/rm/a1.png");
+    Do("run 0.3");
     Do(Format("expect \"Window(Battle)/Battle/Image (itemskillcast)\" \"{0}\"", skill->GetData()->getName()));
     EXPECT_TRUE(skill->IsInCoolTime());
 }

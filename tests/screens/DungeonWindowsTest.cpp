@@ -8,6 +8,7 @@
 #include "map/screens/guiAbyssLand.h"
 #include "map/screens/guiMapBlockEvent.h"
 #include "map/screens/guiNolve.h"
+#include "map/screens/uiControlMapView.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
@@ -205,6 +206,16 @@ TEST_F(DungeonWindows, TheTimeLimitEndsTheLevelOnce) {
     Do("run 2");
     EXPECT_EQ(Sent(), "5(0 0)");
     EXPECT_FALSE(Shows("Window(Nolve)/Image (modelimittime)"));
+}
+
+TEST_F(DungeonWindows, ATileWithoutAPictureLeavesNoOldOneShowing) {
+    Enter();
+    Node* view = pilot->FindShowing("Window(Nolve)/Image (minimap)/minmapview/Content/Scroll Rect/minmapview");
+    Node* floors = view->Require("Content/blocks");
+    ASSERT_GT(floors->ChildCount(), 0);
+    view->Require<uiControlMapView>()->FreeAllBlockImg();
+    view->Require<uiControlMapView>()->CreateMinMapBlock(1, 1, nullptr, 1, floors);
+    EXPECT_TRUE(std::ranges::none_of(floors->Children(), &Node::IsActiveSelf));
 }
 
 TEST_F(DungeonWindows, ATalkersNameCarriesNoMarkup) {

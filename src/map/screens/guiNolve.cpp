@@ -304,6 +304,7 @@ void guiNolve::UpdateFinds(const Player& player) {
 void guiNolve::UpdateRuneSlot(size_t slot, const std::shared_ptr<Item>& rune, uint32_t times) {
     ShowItemSlot(_arrRuneSlots[slot], rune);
     const Node* node = _arrRuneSlots[slot]->GetNode();
+    SetShown(node, "Overlay", false);
     Text* label = node->Require<Text>("Strengthen");
     SetShown(label, times >= 2);
     // The label keeps its old number until the player can see it grow.
