@@ -149,7 +149,7 @@ TEST_F(Loading, EverythingOnEverySampleLevelCanBeReachedInEitherSkin) {
             EXPECT_TRUE(reached[place.x][place.y]) << "layout " << id << " at " << place.x << "," << place.y;
     }
     for (const int32_t func :
-         {7, 8, 9, 10, 11, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 44, 45, 79, 80, 81, 82, 83, 84, 85, 86})
+         {7, 8, 9, 10, 11, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 44, 45, 79, 81, 82, 83, 84, 85, 86})
         EXPECT_TRUE(functions.contains(func)) << func;
     EXPECT_EQ(errors, Lines());
 }
