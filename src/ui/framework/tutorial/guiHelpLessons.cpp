@@ -183,7 +183,8 @@ void guiHelp::OnBattleResultFinish(bool bWin) {
         case 8: return ShowAfter(eHMELevel9, eHelpLevel9SpeedBow, kLevelBanner);
         case 9: return startAtHome(eHMETenSpin);
         default:
-            if (bWin && !player->isInCopymap() && IsFirstRunDue(*player))
+            // Once learnt, the lesson would not go on inside the dungeon.
+            if (bWin && !player->isInCopymap() && !IsFinishHelpEvent(eHMEFirstAdventure) && IsFirstRunDue(*player))
                 ActiveHelpEvent(eHMEFirstAdventure, eHelpAbyssLandBegin);
     }
 }
