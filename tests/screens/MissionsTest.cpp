@@ -145,7 +145,7 @@ TEST_F(Missions, OneKeyDispatchTakesTheLeastAwakenedHeroThatFitsAndIsAtHome) {
 }
 
 TEST_F(Missions, TheBadgeOfALockedSupplyIsLitUntilThePlayerHasLooked) {
-    constexpr uint8_t kMonthCardStep = 6;
+    constexpr uint8_t kMonthCardStep = 3;
     guiCampaignSupply& window = *Gui()->GetCampaignSupplyWnd();
     Data().ucCampaignSupplyGotStep = kMonthCardStep;
     EXPECT_TRUE(window.IsRedPointLogic(kAnyBadge));

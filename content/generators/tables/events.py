@@ -62,10 +62,11 @@ def build(game):
     sheet.down(race_points=[3, 1, 2, 2, 2, 2, 2, 2, 1, 2], arena_points=[5, 2])
     _dice(game, sheet)
     _tournaments(game, sheet)
-    supplies = ["purse 1", "vial 1", "diamond 30", "scroll 3", "potion 100", "coffer 1", "flask 1", "soul 10"]
+    # The card comes before the pack: it is only recommended to a player who has yet to buy anything.
+    supplies = ["purse 1", "vial 1", "diamond 30", "flask 1", "scroll 3", "potion 100", "coffer 1", "soul 10"]
     sheet.down(supply=game.drops(supplies),
-               supply_pack=[0, 0, 0, SUPPLY_PACK, 0, 0, MONTH_CARD, SUPER_MONTH_CARD],
-               supply_value=[20, 20, 30, 1000, 50, 120, 120, 300])
+               supply_pack=[0, 0, 0, MONTH_CARD, SUPPLY_PACK, 0, 0, SUPER_MONTH_CARD],
+               supply_value=[20, 20, 30, 120, 1000, 50, 120, 300])
     _festivals(game)
     for id, reward in WEB_REWARDS.items():
         game.drop(reward, id)

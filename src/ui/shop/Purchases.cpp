@@ -1,6 +1,7 @@
 #include "ui/shop/Purchases.h"
 
 #include "core/app/GameApplication.h"
+#include "core/kernel/GameKernel.h"
 #include "data/tables/MarketDataConfig.h"
 #include "model/Player.h"
 #include "platform/ChannelInterface.h"
@@ -38,6 +39,14 @@ std::string PriceText(const MarketItemData& row) {
 std::string PurchasesLeftText(const MarketItemData& row) {
     const uint32_t left = PurchasesLeft(row);
     return guiManager::GetOverlayColorString(Format("{0}/{1}", left, row._uLimitTimes), left > 0);
+}
+
+std::string ValueText(const MarketItemData& row) {
+    return Format("{0}%", row.uDiscountShowValue);
+}
+
+uint32_t SecondsLeftToday() {
+    return Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime();
 }
 
 std::string OfferTimeText(uint32_t seconds) {

@@ -7,6 +7,7 @@
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/ItemRules.h"
+#include "ui/shop/Purchases.h"
 
 namespace tarnvale {
 namespace {
@@ -32,7 +33,7 @@ SummonOffer::SummonOffer(const Player& player, uint32_t kind, uint32_t times)
     moneyType = IsGuild() ? eMoneyGuild : eMoneyDiamond;
     money = player.GetMoney(moneyType);
     if (kind >= eMarketSpinTypeMax) return;
-    const MarketDataConfig& market = *Tables()->GetMarketConfig();
+    const MarketDataConfig& market = MarketTable();
     idTicket = market.arrSpinTicket[kind];
     tickets = idTicket == 0 ? 0 : OwnedAmount(idTicket);
     price = times == 1 ? market.arrSpinOneCostDiamond[kind] : market.arrSpinTenCostDiamond[kind];

@@ -27,10 +27,6 @@ const MarketItemData* RowOfCell(Node* cell, eMarketItemType type, _eMarketLimitT
     return row;
 }
 
-std::string Percent(const MarketItemData& row) {
-    return Format("{0}%", row.uDiscountShowValue);
-}
-
 bool HasFirstPurchaseBonus(const MarketItemData& row) {
     const uint32_t bit = GobalFun::GetBitsMask(row._id);
     return row._idFirstTimeRewardDropTable != 0 && bit != 0 &&
@@ -110,15 +106,14 @@ void guiMarket::UpdateSpecailPackUIInfo() {
         SetShown(cell, "Image (empty)", PurchasesLeft(*row) == 0);
         if (row->_uRMBCost != 0) SetText(cell, kPrice, PriceText(*row));
         SetShown(cell, "Image (discount)", row->_uRMBCost != 0);
-        SetText(cell, "Image (discount)/TextMeshPro Text", Percent(*row));
+        SetText(cell, "Image (discount)/TextMeshPro Text", ValueText(*row));
     }
     UpdateSpecailLeaveTime();
 }
 
 void guiMarket::UpdateSpecailLeaveTime() {
     const Node* page = _pages[kSpecialTab];
-    FormatFill(page, "TextMeshPro Text (daytime)",
-               OfferTimeText(Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime()));
+    FormatFill(page, "TextMeshPro Text (daytime)", OfferTimeText(SecondsLeftToday()));
     FormatFill(page, "TextMeshPro Text (monthtime)", OfferTimeText(Kernel()->GetWeekEndLeaveTime()));
 }
 
@@ -151,7 +146,7 @@ void guiMarket::UpdateSuperDiscountUIInfo() {
         if (!row) continue;
         DrawLimitedPack(cell, *row, kPackSlots);
         SetText(cell, kPrice, PriceText(*row));
-        SetText(cell, "Image (percent)/TextMeshPro Text", Percent(*row));
+        SetText(cell, "Image (percent)/TextMeshPro Text", ValueText(*row));
     }
 }
 

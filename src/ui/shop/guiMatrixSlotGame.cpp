@@ -29,17 +29,13 @@ constexpr uint32_t BadgeOf(uint32_t tab) {
     return 10000 * (tab + 1);
 }
 
-const MarketDataConfig& Market() {
-    return *Tables()->GetMarketConfig();
-}
-
 const MarketItemData* PackRow(uint32_t kind, size_t cell) {
-    const std::vector<uint32_t>& packs = Market()._arrMatrixSlotPack[kind];
-    return cell < packs.size() ? Market().GetData(packs[cell]) : nullptr;
+    const std::vector<uint32_t>& packs = MarketTable()._arrMatrixSlotPack[kind];
+    return cell < packs.size() ? MarketTable().GetData(packs[cell]) : nullptr;
 }
 
 bool CanPayForSpin(uint32_t kind) {
-    const DataPairUint& cost = Market().arrMatrixCost[kind];
+    const DataPairUint& cost = MarketTable().arrMatrixCost[kind];
     return LocalPlayer()->GetBackPackage()->QueryItemAmount(cost.uKey1) >= cost.uKey2;
 }
 
@@ -82,8 +78,7 @@ void guiMatrixSlotGame::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 }
 
 void guiMatrixSlotGame::UpdateUIInfo() {
-    const Player* player = LocalPlayer();
-    if (!IsShowing() || !HasPurchaseManager() || !player) return;
+    if (!IsShowing() || !CanShowOffers()) return;
     UpdateRichInfo();
     SelectTab(_tabs, _idxMenuTab);
     SetShown(_fund, _idxMenuTab == kTabFund);
@@ -91,12 +86,12 @@ void guiMatrixSlotGame::UpdateUIInfo() {
     SetShown(_board, _idxMenuTab == kTabBoard);
     if (_idxMenuTab == kTabFund) UpdateFundUIInfo();
     if (_idxMenuTab == kTabPacks) UpdatePackUIInfo();
-    if (_idxMenuTab == kTabBoard) UpdateMatrixSlotUIInfo(*player);
+    if (_idxMenuTab == kTabBoard) UpdateMatrixSlotUIInfo(*LocalPlayer());
     UpdateHelpRedPoint();
 }
 
 void guiMatrixSlotGame::UpdateFundUIInfo() {
-    const MarketItemData* row = Market().GetDataByFundType(_eCurrentFundType);
+    const MarketItemData* row = MarketTable().GetDataByFundType(_eCurrentFundType);
     if (!row) return;
     for (const char* label : {"Value (0)", "Value (1)"}) FormatFill(_fund, label, row->uDiscountShowValue);
     SetText(_fund, "Button(buy)/TextMeshPro Text", PriceText(*row));
@@ -107,7 +102,7 @@ void guiMatrixSlotGame::UpdateFundUIInfo() {
     SetShown(_fund, "Button(Onekey)", claiming);
     SetShown(_fund, "Button(buy)", !claiming);
     FillList(_fund->Require<RecyclingList>("Image(List)/List"),
-             Market()._arrFundIAPRewardDroptable[_eCurrentFundType].size(), true);
+             MarketTable()._arrFundIAPRewardDroptable[_eCurrentFundType].size(), true);
 }
 
 void guiMatrixSlotGame::UpdatePackUIInfo() {
@@ -118,12 +113,11 @@ void guiMatrixSlotGame::UpdatePackUIInfo() {
         if (!row) continue;
         const uint32_t left = PurchasesLeft(*row);
         SetText(cell, "Name", row->_gtTitle.GetText());
-        FormatFill(cell, "Limit",
-                   guiManager::GetOverlayColorString(Format("{0}/{1}", left, row->_uLimitTimes), left > 0));
+        FormatFill(cell, "Limit", PurchasesLeftText(*row));
         SetShown(cell, "Button (buy)", left > 0);
-        SetText(cell, "Button (buy)/TextMeshPro Text", PriceText(*row));
+        if (row->_uRMBCost != 0) SetText(cell, "Button (buy)/TextMeshPro Text", PriceText(*row));
         SetShown(cell, "Image (double)", row->uDiscountShowValue != 0);
-        SetText(cell, "Image (double)/Value", Format("{0}%", row->uDiscountShowValue));
+        SetText(cell, "Image (double)/Value", ValueText(*row));
         SetShown(cell, "Image (empty)", left == 0);
         UpdateRewardSlot(row->_idDropTable, RequireAll<Button>(cell, "Grid (item)/Slot ({0})", kItemSlots));
     }
@@ -131,7 +125,7 @@ void guiMatrixSlotGame::UpdatePackUIInfo() {
 
 void guiMatrixSlotGame::UpdateMatrixSlotUIInfo(const Player& player) {
     if (_bSlotLighting) return;
-    const std::vector<uint32_t>& rewards = Market()._arrMatrixSlotRewardDroptable[_eMSGType];
+    const std::vector<uint32_t>& rewards = MarketTable()._arrMatrixSlotRewardDroptable[_eMSGType];
     for (uint32_t cell = 0; cell < _cells.size(); ++cell) {
         SetShown(_cells[cell], cell < rewards.size());
         if (cell >= rewards.size()) continue;
@@ -140,7 +134,7 @@ void guiMatrixSlotGame::UpdateMatrixSlotUIInfo(const Player& player) {
         SetShown(_cells[cell], "Image (Light)", false);
         SetShown(_cells[cell], "Image (Got)", IsWon(player, _eMSGType, cell));
     }
-    const DataPairUint& cost = Market().arrMatrixCost[_eMSGType];
+    const DataPairUint& cost = MarketTable().arrMatrixCost[_eMSGType];
     const std::string label = Format("<sprite={0}>{1}/{2}", kFirstCostSprite + uint32_t(_eMSGType),
                                      player.GetBackPackage()->QueryItemAmount(cost.uKey1), uint32_t{cost.uKey2});
     SetText(_board, "Button (Go)/Cost", guiManager::GetOverlayColorString(label, CanPayForSpin(_eMSGType)));
@@ -150,7 +144,7 @@ void guiMatrixSlotGame::OnSlotSpinResult(uint32_t uGameType, uint32_t idxSlot, c
     if (!LocalPlayer() || uGameType >= eMatrixSlotGameMax) return;
     _listSpinResult = listItem;
     std::vector<uint32_t> unwon;
-    for (uint32_t cell = 0; cell < Market()._arrMatrixSlotRewardDroptable[uGameType].size(); ++cell) {
+    for (uint32_t cell = 0; cell < MarketTable()._arrMatrixSlotRewardDroptable[uGameType].size(); ++cell) {
         if (!IsWon(*LocalPlayer(), uGameType, cell)) unwon.push_back(cell);
     }
     _listBingoFlash.clear();
@@ -185,10 +179,10 @@ bool guiMatrixSlotGame::IsRedPointLogic(uint32_t index) {
     const uint32_t stamp = Kernel()->GetMsgCallbackTimes();
     const auto cached = _dicRPCache.find(index);
     if (cached != _dicRPCache.end() && cached->second.stamp == stamp) return cached->second.on;
-    return (_dicRPCache[index] = {stamp, ComputeBadge(*LocalPlayer(), index)}).on;
+    return (_dicRPCache[index] = {stamp, ComputeBadge(index)}).on;
 }
 
-bool guiMatrixSlotGame::ComputeBadge(const Player& player, uint32_t index) const {
+bool guiMatrixSlotGame::ComputeBadge(uint32_t index) const {
     const bool wholeKind = index < eMatrixSlotGameMax;
     const uint32_t kind = wholeKind ? index : uint32_t(_eMSGType);
     if (kind != eMatrixSlotGameDiamond && !CheckSystemOpen(kind == eMatrixSlotGameGem ? eSGemLand : eSPetLand)) {
@@ -215,7 +209,7 @@ void guiMatrixSlotGame::OnClickMenuTab(int32_t tab) {
 }
 
 void guiMatrixSlotGame::OnClickFundBuy() {
-    BuyProduct(Market().GetDataByFundType(_eCurrentFundType));
+    BuyProduct(MarketTable().GetDataByFundType(_eCurrentFundType));
 }
 
 void guiMatrixSlotGame::OnClickFundOnekeyGetReward() {
@@ -223,20 +217,18 @@ void guiMatrixSlotGame::OnClickFundOnekeyGetReward() {
 }
 
 void guiMatrixSlotGame::OnClickPackBuy(uint32_t cell) {
-    if (!HasPurchaseManager() || !LocalPlayer() || !RequireFreeSlots()) return;
-    const MarketItemData* row = PackRow(_eMSGType, cell);
-    if (row && row->_uRMBCost == 0) return Net()->Request_Action(actionIAPGetForTestOrFree, row->_id);
-    BuyProduct(row);
+    if (HasPurchaseManager() && RequireFreeSlots()) BuyOrClaim(PackRow(_eMSGType, cell));
 }
 
 void guiMatrixSlotGame::OnClickGo() {
     if (_bSlotLighting || !LocalPlayer() || !RequireFreeSlots() || !CanPayForSpin(_eMSGType)) return;
-    Net()->Request_Action(actionMatrixSlotGameSpin, _eMSGType, OwnedAmount(Market().arrMatrixCost[_eMSGType].uKey1));
+    Net()->Request_Action(actionMatrixSlotGameSpin, _eMSGType,
+                          OwnedAmount(MarketTable().arrMatrixCost[_eMSGType].uKey1));
 }
 
 void guiMatrixSlotGame::OnClickReset() {
     if (!LocalPlayer()) return;
-    const uint32_t cost = Market()._uMatrixSlotGameResetCostDiamond;
+    const uint32_t cost = MarketTable()._uMatrixSlotGameResetCostDiamond;
     if (LocalPlayer()->GetDiamond() < cost) return Gui()->ShowDialogTip(GameTxt(eCDTDiamondLess));
     Gui()->ShowWnd(eUICommonType, eCDTResetMatrixSlotGame, cost, _eMSGType);
 }

@@ -45,7 +45,7 @@ private:
     void UpdatePackUIInfo();
     void UpdateMatrixSlotUIInfo(const Player& player);
     void DelaySlotLight();
-    bool ComputeBadge(const Player& player, uint32_t index) const;
+    bool ComputeBadge(uint32_t index) const;
 
     _eMatrixSlotGameType _eMSGType = eMatrixSlotGameGem;
     eMarketItemFundType _eCurrentFundType = eMarketItemFundTypeGem;

@@ -8,6 +8,7 @@
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
 #include "ui/items/guiItemDesc.h"
+#include "ui/shop/Purchases.h"
 
 namespace tarnvale {
 namespace {
@@ -76,7 +77,7 @@ void guiShop::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 }
 
 void guiShop::OnUpdate() {
-    if (EveryNthFrame(10)) UpdateCountdown();
+    if (EveryNthFrame(kCountDownFrames)) UpdateCountdown();
 }
 
 void guiShop::UpdateUIInfo() {
@@ -97,8 +98,7 @@ void guiShop::UpdateUIInfo() {
 }
 
 void guiShop::UpdateCountdown() {
-    const uint32_t seconds = Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime();
-    FormatFill(_shelf, "Time", GobalFun::FormatLeaveTime(seconds, true));
+    FormatFill(_shelf, "Time", GobalFun::FormatLeaveTime(SecondsLeftToday(), true));
 }
 
 void guiShop::UpdateRefreshButton(const Player& player) {

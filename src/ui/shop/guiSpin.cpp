@@ -10,6 +10,7 @@
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/heroes/guiHeroSelect.h"
 #include "ui/items/ItemRules.h"
+#include "ui/shop/Purchases.h"
 #include "ui/shop/SummonTrack.h"
 #include "ui/shop/Summoning.h"
 
@@ -27,13 +28,9 @@ constexpr uint32_t kWishStep = 4;
 constexpr size_t kRacesOfTheDay = 3;
 constexpr std::array<uint32_t, 2> kButtonTimes{1, kTenSummons};
 
-const MarketDataConfig& Market() {
-    return *Tables()->GetMarketConfig();
-}
-
 SummonTrack TrackOf(const Player& player) {
     const _stPlayerData& data = *player.GetPlayerData();
-    return {Market().listSpinTimeReward, data.uSpinTotalTimesForReward, data.uSpinTotalTimesRewardGetStep};
+    return {MarketTable().listSpinTimeReward, data.uSpinTotalTimesForReward, data.uSpinTotalTimesRewardGetStep};
 }
 
 std::string RaceName(uint32_t race) {
@@ -49,7 +46,7 @@ void ShowCounter(const Node* counter, uint32_t idItem, uint32_t amount) {
 /// The heroes of the wish pool that could take a wished hero's place.
 std::vector<uint32_t> WishCandidates(const _stPlayerData& data, uint32_t idWished) {
     const MolinData* wished = Tables()->GetMolinConfig()->GetData(idWished);
-    const _stMarketSpinPool* pool = Market().GetPool(Market().idWishHeroPoolId);
+    const _stMarketSpinPool* pool = MarketTable().GetPool(MarketTable().idWishHeroPoolId);
     std::vector<uint32_t> candidates;
     if (!wished || !pool) return candidates;
     for (const _stMarketSpinData& entry : pool->listData) {
@@ -132,7 +129,7 @@ _eMarketSpinType guiSpin::GetCurrentSpinType() const {
 }
 
 void guiSpin::OnUpdate() {
-    if (!EveryNthFrame(10)) return;
+    if (!EveryNthFrame(kCountDownFrames)) return;
     UpdateRichInfo();
     UpdateCountdowns();
 }
@@ -163,12 +160,12 @@ void guiSpin::UpdateTickets() {
     const auto showTickets = [&](std::string_view name, _eMarketSpinType kind, Tab tab) {
         Node* counter = _context->Require("Image (Top)/Grid (moneys)")->Require(name);
         SetShown(counter, _idxMenuTab == tab);
-        ShowCounter(counter, Market().arrSpinTicket[kind], OwnedAmount(Market().arrSpinTicket[kind]));
+        ShowCounter(counter, MarketTable().arrSpinTicket[kind], OwnedAmount(MarketTable().arrSpinTicket[kind]));
     };
     showTickets("ticket (normal)", eMarketSpinTypeNormal, kTabNormal);
     showTickets("ticket (race)", eMarketSpinTypeRace0, kTabRace);
 
-    const uint32_t stones = OwnedAmount(Market().idSelectRaceSummonStone);
+    const uint32_t stones = OwnedAmount(MarketTable().idSelectRaceSummonStone);
     SetText(_context, "Button (RaceStone)/Count", std::to_string(stones));
     SetShown(_context, "Button (RaceStone)/effect", stones > 0);
 }
@@ -189,14 +186,13 @@ void guiSpin::UpdateWishes(const Player& player) {
     for (size_t i = 0; i < _wishSlots.size(); ++i) {
         UpdateHeroSlot(_wishSlots[i], data.arrSpinWishHero[i], kWishStep, 1, false, false, false, false, 1);
     }
-    const uint32_t period = Market().uSpinWishHeroMaxTime;
+    const uint32_t period = MarketTable().uSpinWishHeroMaxTime;
     SetShown(_normal, "Tip", period != 0);
     if (period != 0) FormatFill(_normal, "Tip", period - data.uSpinTotalTimesForWish % period);
 }
 
 void guiSpin::UpdateCountdowns() {
-    const std::string left =
-        GobalFun::FormatLeaveTime(Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime(), false);
+    const std::string left = OfferTimeText(SecondsLeftToday());
     if (_idxMenuTab == kTabRace) FormatFill(_theme, "Time", left);
     if (!_racePanel->IsActiveSelf()) return;
     for (const Button* button : _raceButtons) FormatFill(button->GetNode(), "Time", left);
@@ -253,7 +249,7 @@ void guiSpin::UpdateChangeRaceUIInfo(const Player& player) {
         for (const char* picture : {"", "Race"}) button->Require<Image>(picture)->SetGray(!current);
         SetShown(button, "Time", current);
         SetShown(button, "Cost", !current);
-        SetText(button, "Cost", MoneyLabel(eMoneyDiamond, std::to_string(Market().uRaceResetCostDiamond)));
+        SetText(button, "Cost", MoneyLabel(eMoneyDiamond, std::to_string(MarketTable().uRaceResetCostDiamond)));
     }
     UpdateCountdowns();
 }
@@ -263,7 +259,7 @@ bool guiSpin::IsRedPointLogic(uint32_t index) {
     if (!player) return false;
     switch (index) {
         case kBadgeTrack: return TrackOf(*player).FirstClaimable().has_value();
-        case kBadgeRaceStone: return OwnedAmount(Market().idSelectRaceSummonStone) > 0;
+        case kBadgeRaceStone: return OwnedAmount(MarketTable().idSelectRaceSummonStone) > 0;
         case kBadgeNormal: return SummonOffer(*player, eMarketSpinTypeNormal, 1).HasTickets();
         case kBadgeRace: return SummonOffer(*player, eMarketSpinTypeRace0, 1).HasTickets();
         case kBadgeGuild: return SummonOffer(*player, eMarketSpinTypeGuild, 1).HasMoney();

@@ -6,7 +6,9 @@
 #include "data/tables/MarketDataConfig.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
+#include "ui/shop/MonthCards.h"
 #include "ui/shop/Purchases.h"
+#include "ui/shop/RewardTotals.h"
 
 namespace tarnvale {
 namespace {
@@ -19,7 +21,6 @@ constexpr uint32_t kFirstSummonItem = 60;
 constexpr uint32_t kLastSummonItem = 62;
 constexpr uint32_t kDaysBeforeScrolling = 6;
 constexpr size_t kPackSlots = 2;
-constexpr std::string_view kSuperMonthCard = "iap_nolve_supermonthcard";
 
 const GameDataConfig& Game() {
     return *Tables()->GetGameConfig();
@@ -43,28 +44,20 @@ struct Standing {
     bool over, locked, freeTaken, cardTaken, hasCard;
 };
 
-const MarketItemData* CardRow() {
-    return Tables()->GetMarketConfig()->GetDataByProductId(kSuperMonthCard);
-}
-
 const MarketItemData* PackRow() {
-    return Tables()->GetMarketConfig()->GetData(Game().idSpin1000Pack);
+    return MarketTable().GetData(Game().idSpin1000Pack);
 }
 
 uint32_t CardDailyDiamonds() {
-    const MarketItemData* card = CardRow();
-    const auto* daily = card ? Tables()->GetDroptableConfig()->GetDroptableData(card->_idDropTableContinue) : nullptr;
-    return daily ? daily->GetItemOverlayAmount(eMoneyDiamond) : 0;
+    const std::optional<MonthCard> card = MonthCard::Find(true);
+    return card ? card->diamondsDaily : 0;
 }
 
 uint32_t SummonsIn(uint32_t idDroptable) {
-    const DroptableData* drop = Tables()->GetDroptableConfig()->GetDroptableData(idDroptable);
-    if (!drop) return 0;
+    RewardTotals reward;
+    reward.AddDroptable(idDroptable);
     uint32_t summons = 0;
-    for (const std::shared_ptr<Item>& item : drop->GetDropItemViews()) {
-        const _stItemInfo& info = *item->GetInfo();
-        if (info.idData >= kFirstSummonItem && info.idData <= kLastSummonItem) summons += info.usOverlay;
-    }
+    for (uint32_t id = kFirstSummonItem; id <= kLastSummonItem; ++id) summons += reward.AmountOf(id);
     return summons;
 }
 
@@ -98,8 +91,7 @@ void guiSpin100::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 
 void guiSpin100::OnUpdate() {
     if (Text* countdown = _info->Require<Text>("Button (tomorrow)/Time"); countdown->IsRunning()) {
-        const uint32_t seconds = Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime();
-        FormatFill(countdown, GobalFun::FormatLeaveTime(seconds, true));
+        FormatFill(countdown, GobalFun::FormatLeaveTime(SecondsLeftToday(), true));
     }
     if (_fShowPass >= 1) return;
     _fShowPass += Time::Delta();
@@ -190,7 +182,7 @@ void guiSpin100::OnClickGet() {
 
 void guiSpin100::OnClickContinue() {
     if (!LocalPlayer() || !RequireFreeSlots()) return;
-    if (!Standing(*LocalPlayer()).hasCard) return BuyProduct(CardRow());
+    if (!Standing(*LocalPlayer()).hasCard) return BuyProduct(MonthCard::Row(true));
     Net()->Request_Action(actionSpin1000Get, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
 #include "ui/shop/Funds.h"
+#include "ui/shop/Purchases.h"
 #include "ui/shop/guiMarket.h"
 #include "ui/shop/guiMatrixSlotGame.h"
 
@@ -23,7 +24,7 @@ uint32_t ShownFund() {
 void uiPasscardCellCallback::ScrollCellIndex(int idx) {
     NameCell(idx);
     const Player* player = LocalPlayer();
-    const MarketDataConfig& market = *Tables()->GetMarketConfig();
+    const MarketDataConfig& market = MarketTable();
     const uint32_t kind = ShownFund();
     const uint32_t step = idx;
     const std::vector<uint32_t>& goals = market._arrFundConditionStep[kind];
@@ -63,8 +64,7 @@ void uiPasscardCellCallback::OnClickGetFundFreeReward(uint32_t kind, uint32_t id
 }
 
 void uiPasscardCellCallback::OnClickGetFundIAPReward(uint32_t kind, uint32_t idx) {
-    if (!LocalPlayer() || !RequireFreeSlots() || !IsFundBought(kind)) return;
-    Net()->Request_Action(actionFundGetReward, kind, 0, GobalFun::GetBitsMask(idx));
+    if (RequireFreeSlots() && IsFundBought(kind)) ClaimFundStep(kind, idx, true);
 }
 
 void uiPasscardCellCallback::OnClickIAPShow() {

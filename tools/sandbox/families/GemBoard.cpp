@@ -2,13 +2,14 @@
 #include <numeric>
 
 #include "data/tables/MarketDataConfig.h"
+#include "sandbox/families/market/Goods.h"
 #include "sandbox/kit/Kit.h"
 
 namespace tarnvale::sandbox {
 namespace {
 
 void Spin(Role& role, Request& request) {
-    const MarketDataConfig& market = *role.tables.GetMarketConfig();
+    const MarketDataConfig& market = MarketOf(role);
     const uint32_t kind = request.d1;
     Require(kind == eMatrixSlotGameGem && role.IsOpen(eSGemLand), "that board is closed");
     uint32_t& won = role.data.arrMatrixSlotGameMask[kind];
@@ -25,7 +26,7 @@ void Spin(Role& role, Request& request) {
 
 void Reset(Role& role, Request& request) {
     At(role.data.arrMatrixSlotGameMask, request.d1) = 0;
-    role.Pay(eMoneyDiamond, role.tables.GetMarketConfig()->_uMatrixSlotGameResetCostDiamond);
+    role.Pay(eMoneyDiamond, MarketOf(role)._uMatrixSlotGameResetCostDiamond);
     role.Send(actionMatrixSlotGameReset, {.role = request.d1, .d1 = role.Money(eMoneyDiamond)});
 }
 

@@ -10,6 +10,11 @@
 namespace tarnvale::sandbox {
 namespace {
 
+uint32_t WithPassBonus(const Role& role, uint32_t points) {
+    if (!HasBit(role.data.uFundIAPMask, eMarketItemFundTypeLuxuryPass)) return points;
+    return points + FloatToUInt(static_cast<float>(points) * MarketDataConfig::_fLuxuryAddonExpPercent);
+}
+
 // The reply has no room for items: of a mission's drop table only the pass points are paid.
 void ClaimScore(Role& role, Request& request) {
     const uint32_t period = request.d1;
@@ -20,7 +25,7 @@ void ClaimScore(Role& role, Request& request) {
     uint32_t& claimed = role.data.arrMissionScoreGotMask[period];
     ClaimBit(claimed, type);
     const uint32_t total = role.data.arrMissionScores[period] += mission._uScore;
-    const auto passPoints = static_cast<uint32_t>(role.Roll(mission._idDroptable).money[eMoneyLuxuryPass]);
+    const uint32_t passPoints = WithPassBonus(role, role.Roll(mission._idDroptable).money[eMoneyLuxuryPass]);
     role.AddMoney(eMoneyLuxuryPass, passPoints);
     role.Send(actionMissionGetScores,
               {.role = period, .d1 = type, .d2 = claimed, .d3 = total, .d4 = mission._uScore, .d5 = passPoints});

@@ -1,5 +1,6 @@
 // Around the altar: the race of the day, the rewards for summoning and a new player's free summons.
 #include "data/tables/MarketDataConfig.h"
+#include "sandbox/families/market/Goods.h"
 #include "sandbox/kit/Kit.h"
 
 namespace tarnvale::sandbox {
@@ -8,14 +9,14 @@ namespace {
 void SetRace(Role& role, Request& request) {
     const uint32_t race = request.d1;
     Require(race >= eRaceHuman && race <= eRaceShadow && race != role.data.ucSpinCurrentRace, "not another race");
-    role.Pay(eMoneyDiamond, role.tables.GetMarketConfig()->uRaceResetCostDiamond);
+    role.Pay(eMoneyDiamond, MarketOf(role).uRaceResetCostDiamond);
     role.data.ucSpinCurrentRace = static_cast<uint8_t>(race);
     role.Send(actionMolinSpinSetRace, {.role = race, .d1 = role.Money(eMoneyDiamond)});
 }
 
 // The track repeats, and its steps are claimed in order.
 void ClaimTrackStep(Role& role, Request& request) {
-    const std::vector<DataPairUint>& track = role.tables.GetMarketConfig()->listSpinTimeReward;
+    const std::vector<DataPairUint>& track = MarketOf(role).listSpinTimeReward;
     const DataPairUint& step = At(track, request.d1);
     const uint32_t cycle = track.back().uKey1;
     Require(cycle != 0, "the track has no length");

@@ -1,5 +1,6 @@
 // The summoning altar, wishes and hero stones.
 #include "data/tables/MarketDataConfig.h"
+#include "sandbox/families/market/Goods.h"
 #include "sandbox/kit/Kit.h"
 #include "sandbox/kit/Summoning.h"
 
@@ -16,12 +17,8 @@ constexpr uint32_t kRareStep = 2;
 constexpr uint32_t kTutorialStep = 3;
 constexpr uint32_t kTutorialSummons = 12;
 
-const MarketDataConfig& Market(const Role& role) {
-    return *role.tables.GetMarketConfig();
-}
-
 const std::vector<Entry>& Pool(const Role& role, uint32_t id) {
-    return Found(Market(role).GetPool(id), "no such summon pool").listData;
+    return Found(MarketOf(role).GetPool(id), "no such summon pool").listData;
 }
 
 bool OwnsKind(const Role& role, uint32_t kind) {
@@ -38,7 +35,7 @@ bool SuitsFirstLessons(const Role& role, uint32_t kind) {
 
 // The lessons need two new kinds, and then ten heroes with a further kind at step 2 and few long reveals.
 Entry DrawForTutorial(Role& role, uint32_t summonsMade) {
-    const std::vector<Entry>& pool = Pool(role, Market(role).arrSpinNormalPoolId[eMarketSpinTypeNormal]);
+    const std::vector<Entry>& pool = Pool(role, MarketOf(role).arrSpinNormalPoolId[eMarketSpinTypeNormal]);
     const auto draw = [&](auto suits) {
         return role.world.PickWeighted(
             pool, [&](const Entry& each) { return each.ucType != kItemEntry && suits(each) ? each.uRate : 0; });
@@ -60,7 +57,7 @@ Entry DrawForTutorial(Role& role, uint32_t summonsMade) {
 }
 
 Entry DrawFromPools(Role& role, uint32_t kind) {
-    const MarketDataConfig& market = Market(role);
+    const MarketDataConfig& market = MarketOf(role);
     uint32_t& luck = role.data.arrSpinLuckPoints[kind];
     luck += market.arrSpinOneLuckyPoint[kind];
     const bool lucky = luck >= kLuckForHighPool && market.GetPool(market.arrSpinHighQualityPoolId[kind]);
@@ -74,7 +71,7 @@ Entry Draw(Role& role, uint32_t kind) {
     _stPlayerData& data = role.data;
     if (kind != eMarketSpinTypeNormal) return DrawFromPools(role, kind);
     if (data.uSpinTotalTimes < kTutorialSummons) return DrawForTutorial(role, data.uSpinTotalTimes);
-    const uint32_t period = Market(role).uSpinWishHeroMaxTime;
+    const uint32_t period = MarketOf(role).uSpinWishHeroMaxTime;
     if (period != 0 && (data.uSpinTotalTimesForWish + 1) % period == 0) {
         const uint32_t wished = data.arrSpinWishHero[role.world.Between(0, data.arrSpinWishHero.size() - 1)];
         if (wished != 0) return {.idMix = wished, .uQuality = kWishStep};
@@ -83,7 +80,7 @@ Entry Draw(Role& role, uint32_t kind) {
 }
 
 void PayForSpin(Role& role, uint32_t kind, bool withTickets, uint32_t times) {
-    const MarketDataConfig& market = Market(role);
+    const MarketDataConfig& market = MarketOf(role);
     if (withTickets) return role.Bag().Take(At(market.arrSpinTicket, kind), times);
     const uint32_t price = At(times == 1 ? market.arrSpinOneCostDiamond : market.arrSpinTenCostDiamond, kind);
     Require(price > 0, "this summon is not for sale");
@@ -117,7 +114,7 @@ void Spin(Role& role, Request& request) {
         const uint32_t step = SummonInto(reply, role, entry.idMix, entry.uQuality).ucStepLev;
         role.CountAchievement(eATSpinOQiTotalValue, step == 1 ? 10 : (step == 2 ? 100 : 1000));
         if (kind == eMarketSpinTypeNormal) ++role.data.uSpinTotalTimesForWish;
-        if (Market(role).arrSpinAddSpinTime[kind] != 0) ++role.data.uSpinTotalTimesForReward;
+        if (MarketOf(role).arrSpinAddSpinTime[kind] != 0) ++role.data.uSpinTotalTimesForReward;
     }
     ScoreSpin(role, kind, times);
     SendSummoned(role, reply);
@@ -138,7 +135,7 @@ void OpenHeroStones(Role& role, Request& request) {
 }
 
 void SetWish(Role& role, Request& request) {
-    Require(std::ranges::count(Pool(role, Market(role).idWishHeroPoolId), request.d2, &Entry::idMix) > 0,
+    Require(std::ranges::count(Pool(role, MarketOf(role).idWishHeroPoolId), request.d2, &Entry::idMix) > 0,
             "that hero cannot be wished for");
     At(role.data.arrSpinWishHero, request.d1) = static_cast<uint16_t>(request.d2);
 }
@@ -148,7 +145,7 @@ void FillWishes(Role& role) {
     constexpr std::array kRaces{eRaceHuman, eRaceHuman,  eRaceHuman,  eRaceBeast,  eRaceBeast,
                                 eRaceBeast, eRaceShadow, eRaceShadow, eRaceShadow, eRaceGod};
     auto& wishes = role.data.arrSpinWishHero;
-    const _stMarketSpinPool* pool = Market(role).GetPool(Market(role).idWishHeroPoolId);
+    const _stMarketSpinPool* pool = MarketOf(role).GetPool(MarketOf(role).idWishHeroPoolId);
     for (const bool anyRace : {false, true}) {
         for (size_t slot = 0; pool && slot < wishes.size(); ++slot) {
             for (const Entry& entry : pool->listData) {
