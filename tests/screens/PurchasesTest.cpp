@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/base/Settings.h"
+#include "core/screens/Screens.h"
 #include "data/tables/MarketDataConfig.h"
 #include "engine/host/Http.h"
 #include "engine/host/Prefs.h"
@@ -52,6 +53,14 @@ protected:
         SocketManager::Instance()->divertSends = nullptr;
         return sent;
     }
+
+    /// Changes the record on both sides.
+    void Edit(const std::function<void(_stPlayerData&)>& change) {
+        change(Data());
+        pilot->Server().Edit([&](sandbox::World& world) { change(world.EditRole(Data().idRole)->data); });
+    }
+
+    void DismissReward() { Do("wait \"Window(Common)/CommonReward\" 5\nrun 2\ntap 640,690\nrun 1"); }
 
     /// Pays in the store, and lets no frame pass after it.
     void PayForLunch() {
@@ -190,11 +199,42 @@ TEST_F(PurchasesTest, BuyingAQueuedPackOpensTheNextOneAndNoOther) {
 
 TEST_F(PurchasesTest, TheWeekPacksFollowTheDayTheyWereOpenedOn) {
     const std::string panel = "\"Window(WeekPack)/Image(Context)/Image (week)/";
-    Do("open eUIWeekPackType\nexpect " + panel + "TextMeshPro Text (des2)\" \"Morning Ration\"");
+    const std::string button = "\"Window(NavFrame)/Image(Context)/Image (L)/Menu(L)/Button (";
+    Edit([](_stPlayerData& data) { data.uRoleCreateTime -= 3 * Calendar::kSecondsPerDay; });
+    Gui()->UpdateWnd(eUINavFrame);
+    Do("gone " + button + "4)\" 1");  // Not before the first purchase's three gifts are taken.
+    Edit([](_stPlayerData& data) { data.uWelfareFlag |= 0b111u << eIAPFirstRewardStep1; });
+    Gui()->UpdateWnd(eUINavFrame);
+    Do("wait " + button + "4)/new\" 1\ntap " + button + "4)\"");
+    Do("expect " + panel + "TextMeshPro Text (des2)\" \"Morning Ration\"");
     Do("contains " + panel + "TextMeshPro Text (time)\" \"2天13小时\"");
     Do("clock 259200\nrun 1\ncontains " + panel + "TextMeshPro Text (time)\" \"00:00\"");
-    Do("open eUIWeekPackType\nexpect " + panel + "TextMeshPro Text (des2)\" \"Market Day\"");
+    Do("tap \"Window(WeekPack)/Image(Context)/Button (close)\"\ntap " + button + "5)\"");
+    Do("expect " + panel + "TextMeshPro Text (des2)\" \"Market Day\"");
     Do("tap " + panel + "Button(buy)\"\ntap \"Host/Panel/Button (Yes)\"\nwait " + panel + "Image (empty)\" 5");
+}
+
+TEST_F(PurchasesTest, AnEmptiedFundStartsAgainFurtherOnAndUnbought) {
+    Edit([](_stPlayerData& data) {
+        data.arrActivityPassStep[eActivityTypeTower] = 115;
+        data.uFundIAPMask = 1u << eMarketItemFundTypeTower;
+    });
+    const std::string fund = "\"Window(Market)/Image(Context)/Image (fund)/";
+    Screens().NavFrame().ShowNavPage(eUIMarketType, guiMarket::kFundTab);
+    Do("tap " + fund + "Image (Menu)/Button (1)\"\ntap " + fund + "Button(Onekey)\"");
+    DismissReward();
+    EXPECT_EQ(FundGoal(eMarketItemFundTypeTower, 0), 110u);
+    EXPECT_EQ(ClaimableFundSteps(eMarketItemFundTypeTower).free, 1u);
+    Do("tap " + fund + "Button(Onekey)\"");
+    DismissReward();
+    Do("check arrFundIAPGotFlag.1 == 0\nwait " + fund + "Button(buy)\" 1\nmirror");
+}
+
+TEST_F(PurchasesTest, TheFreeSummonsEndInAPackThatIsSoldOnce) {
+    Edit([](_stPlayerData& data) { data.ucCampaignLevelRewardStep = UINT8_MAX; });
+    const std::string pack = "\"Window(Spin100)/Image(Context)/Image (Info)/Image (iap)";
+    Do("tap \"Window(World)/Image(Context)/Button (Spin100)\"\nmark\ntap " + pack + "/Price\"");
+    Do("tap \"Host/Panel/Button (Yes)\"\ngone " + pack + "\" 5\ncheck items.60 == was+10\nmirror");
 }
 
 TEST_F(PurchasesTest, OnlyAnAdShownForARewardIsUsedUpAndPays) {

@@ -3,6 +3,7 @@
 #include "core/screens/Screens.h"
 #include "ui/events/Destinations.h"
 #include "ui/events/MissionRules.h"
+#include "ui/framework/ServerDay.h"
 #include "ui/framework/Ui.h"
 
 // What the mission windows share.
@@ -11,11 +12,6 @@ namespace tarnvale {
 /// The local player's record, or null.
 inline const _stPlayerData* LocalRecord() {
     return LocalPlayer() ? LocalPlayer()->GetPlayerData() : nullptr;
-}
-
-inline uint32_t SecondsLeftToday() {
-    const uint32_t end = Kernel()->GetServerTodayEndTime();
-    return end - std::min(end, Kernel()->GetServerTime());
 }
 
 /// Enters a place of the world hub, also during the tutorial.

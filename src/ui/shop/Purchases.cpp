@@ -1,7 +1,6 @@
 #include "ui/shop/Purchases.h"
 
 #include "core/app/GameApplication.h"
-#include "core/kernel/GameKernel.h"
 #include "data/tables/MarketDataConfig.h"
 #include "model/Player.h"
 #include "platform/ChannelInterface.h"
@@ -43,10 +42,6 @@ std::string PurchasesLeftText(const MarketItemData& row) {
 
 std::string ValueText(const MarketItemData& row) {
     return Format("{0}%", row.uDiscountShowValue);
-}
-
-uint32_t SecondsLeftToday() {
-    return Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime();
 }
 
 std::string OfferTimeText(uint32_t seconds) {

@@ -31,8 +31,6 @@ std::string PurchasesLeftText(const MarketItemData& row);
 /// What a row is said to be worth: "300%".
 std::string ValueText(const MarketItemData& row);
 std::string OfferTimeText(uint32_t seconds);
-/// Until the server's day ends, and the daily offers with it.
-uint32_t SecondsLeftToday();
 /// Names a tab, and its selection mark, after a row.
 void SetTabTitle(const Button* tab, const MarketItemData& row);
 

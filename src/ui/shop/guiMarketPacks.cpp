@@ -3,6 +3,7 @@
 #include "data/tables/DroptableDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/VipConfig.h"
+#include "ui/framework/ServerDay.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/shop/MonthCards.h"

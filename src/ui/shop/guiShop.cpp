@@ -5,6 +5,8 @@
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
 #include "model/Molin.h"
+#include "ui/events/MissionUi.h"
+#include "ui/framework/ServerDay.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
 #include "ui/items/guiItemDesc.h"
@@ -19,7 +21,6 @@ constexpr size_t _UI_SHOPITEM_COL_MAX_ = 2;
 constexpr size_t _UI_SHOPITEM_COL_ITEMS_MAX_ = 6;
 constexpr size_t kGoods = _UI_SHOPITEM_COL_MAX_ * _UI_SHOPITEM_COL_ITEMS_MAX_;
 constexpr size_t kBetterMarks = 3;
-constexpr int32_t kWorldFuncNextLevel = 9;
 /// By `_eShopType`.
 constexpr std::array<uint32_t, 5> kCurrencies{eMoneyCoin, eMoneyExpidition, eMoneyPvp, eMoneyGuild, eMoneyMolinCoin};
 
@@ -180,9 +181,7 @@ void guiShop::OnClickBuyEmpty() {
 
 void guiShop::OnClickBack() {
     OnClickClose();
-    const bool guided = std::exchange(_bHelpGotoFlag, false);
-    Gui()->ShowWnd(eUINavFrame, guided ? kNavPageWorld : 0);
-    if (guided) Screens().World().OnClickWorldrFunc(kWorldFuncNextLevel);
+    ReturnHome(std::exchange(_bHelpGotoFlag, false));
 }
 
 }  // namespace tarnvale

@@ -6,6 +6,7 @@
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
+#include "ui/framework/ServerDay.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/heroes/guiHeroSelect.h"

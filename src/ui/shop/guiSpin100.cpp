@@ -4,6 +4,7 @@
 #include "data/tables/DroptableDataConfig.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
+#include "ui/framework/ServerDay.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
 #include "ui/shop/MonthCards.h"
