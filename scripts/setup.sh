@@ -23,7 +23,7 @@ install_packages() {
         return
     fi
     local installed package missing=() as_root=()
-    installed=$(dpkg-query -W -f '${Package} ${db:Status-Abbrev}\n' | awk '$2 == "ii" { print $1 }')
+    installed=$(dpkg-query -W -f '${Package} ${db:Status-Abbrev}\n' | awk '$2 ~ /^.i$/ { print $1 }')
     for package in "${PACKAGES[@]}" "$@"; do
         grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done

@@ -3,12 +3,14 @@
 #include "core/base/Settings.h"
 #include "core/screens/Screens.h"
 #include "data/tables/MarketDataConfig.h"
+#include "engine/host/Device.h"
 #include "engine/host/Http.h"
 #include "engine/host/Prefs.h"
 #include "model/ItemPackage.h"
 #include "net/transport/SocketManager.h"
 #include "platform/ChannelInterface.h"
 #include "platform/Screenshot.h"
+#include "platform/SnsManager.h"
 #include "platform/account/StoredAccount.h"
 #include "platform/ads/guiKXAd.h"
 #include "platform/notifications/NotificationManager.h"
@@ -269,6 +271,22 @@ TEST_F(PurchasesTest, AScreenshotIsSharedOnlyOnceItIsWritten) {
     Channel()->SharedScreentshot();
     Do("tap \"Host/Panel/Button (Yes)\"\nrun 1\ncheck ucTodayShareTimes == 1\nmirror");
     EXPECT_GT(std::filesystem::file_size(ScreenshotPath()), 0u);
+}
+
+TEST_F(PurchasesTest, PlainSharesGoThroughTheHostAndAFailedDownloadKeepsNoFace) {
+    SnsManager::_instance->CommonShare("Join me");
+    Do("tap \"Host/Panel/Button (Yes)\"\nrun 1");
+    EXPECT_EQ(Device::GetClipboard(), "Join me");
+
+    pilot->Drawing();
+    SnsManager::_instance->Common_ScreenshotUpload();
+    Do("tap \"Host/Panel/Button (No)\"\nrun 1\ncheck ucTodayShareTimes == 1");
+    EXPECT_GT(std::filesystem::file_size(ScreenshotPath()), 0u);
+
+    const auto person = std::make_shared<stFriend>();
+    SnsManager::_instance->DownloadFaceTexture(person, Net()->GetUrlRoot() + "/face.png");
+    pilot->Run(1);
+    EXPECT_EQ(person->_texture, nullptr);
 }
 
 TEST_F(PurchasesTest, RemindersFallIntoDaytimeAndEndWhenThePlayerReturns) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/base/Settings.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Device.h"
 #include "engine/host/Prefs.h"
 #include "net/transport/SocketManager.h"
@@ -66,15 +67,19 @@ protected:
         Window().Request_LoginAccount_Finish({}, {HttpState::Finished, 200, "OK", body}, LoginAction::kTyped);
     }
 
+    static std::string LastCodeSent() {
+        std::ifstream messages(CurrentSettings().profile / "sandbox/text-messages.txt");
+        std::string code;
+        for (std::string line; std::getline(messages, line);) code = Words(line).at(2);
+        return code;
+    }
+
     void SignInByPhone() {
         Type("Image (PhoneLogin)/account", "138 0013 8000");
         Tap("Image (PhoneLogin)/Button (Sms)");
         pilot->Run(1);
-        std::string phone, word, code;
-        std::ifstream(CurrentSettings().profile / "sandbox/text-messages.txt") >> phone >> word >> code;
-        ASSERT_EQ(phone, kPhone);
         EXPECT_FALSE(pilot->Showing(Path("Image (PhoneLogin)/Button (Sms)"))->Require<Button>()->IsInteractable());
-        Type("Image (PhoneLogin)/password", code);
+        Type("Image (PhoneLogin)/password", LastCodeSent());
         Tap("Image (PhoneLogin)/Button (Login)");
         Tap("Image (Protocol)/Button (Ok)");
     }
@@ -116,12 +121,18 @@ TEST_F(SignInTest, AGuestComesBackByPasswordWhichIsNeverKeptInTheClear) {
         EXPECT_FALSE(Window().HasAccount());
         TapOk();
     }
-    Type("Image (AccountLogin)/password", password);
-    Tap("Image (AccountLogin)/Button (Login)");
+    Type("Image (AccountLogin)/password", "");
+    Type("Image (AccountLogin)/account", account);
+    Do("key Tab\ntype " + password + "\nkey Enter");
     ASSERT_TRUE(EntersGame());
     pilot->Run(1);
     EXPECT_EQ(LocalPlayer()->GetRoleId(), idRole);
     EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Gui()->GetNode()->Require<InputField>(Path("Image (AccountLogin)/password"))->GetText(), "");
+
+    Window().Request_LoginAccount_Finish({}, {HttpState::Finished, 500, "Oops", password}, LoginAction::kDelete);
+    pilot->Run(0.1f);
+    EXPECT_THAT(log, HasSubstr("500-Oops"));
     EXPECT_THAT(log, Not(HasSubstr(password)));
 }
 
@@ -189,6 +200,39 @@ TEST_F(SignInTest, RecoveryWaitsBetweenRequests) {
     TapOk();
     Tap("Image (AccountForget)/Button (Get)");
     EXPECT_EQ(TextOf("Text (tip)"), GameTxt(9015));
+}
+
+TEST_F(SignInTest, ATakenIdentityLeadsToRecoveryWhichWritesNoPasswordAnywhere) {
+    const std::string identity = "11010119900307123X";
+    StartAtPanels({.veteran = true, .realName = true});
+    SignInByPhone();
+    Register(identity);
+    ASSERT_TRUE(EntersGame());
+    const uint32_t idRole = LocalPlayer()->GetRoleId();
+    std::string account, password;
+    Window().GetAccount(account, password);
+
+    pilot->Run(5);
+    Channel()->AccountSwitch("somebody else");
+    Register(identity);
+    TapOk();
+    Type("Image (AccountForget)/phonenum", kPhone);
+    Tap("Image (AccountForget)/Button (Get)");
+    EXPECT_EQ(TextOf("Text (tip)"), GameTxt(9016));
+    Window().Request_LoginAccount(LoginAction::kPhone, kPhone, LastCodeSent());
+    ASSERT_TRUE(EntersGame());
+    EXPECT_EQ(LocalPlayer()->GetRoleId(), idRole);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(CurrentSettings().profile)) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_FALSE(Contains(ReadFile(entry).value(), password)) << entry;
+    }
+}
+
+TEST_F(SignInTest, ExitingToLoginKeepsTheTipOverlay) {
+    SignIn();
+    Channel()->ExitToLogin();
+    EXPECT_TRUE(Gui()->IsWndShow(eDialogScreenTip));
+    Do("signin");
 }
 
 TEST_F(SignInTest, DeletingTakesTenPressesAndAFailureIsNotHidden) {

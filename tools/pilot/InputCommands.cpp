@@ -38,11 +38,14 @@ void ScrollIntoView(const Node* node) {
 Vec2 Aim(Pilot& pilot, const std::string& path) {
     pilot.Showing(path);
     std::optional<Vec2> point;
+    float width = 0;
     const auto locate = [&] {
         const Node* node = pilot.FindShowing(path);
         if (node && !ReachablePoint(node)) ScrollIntoView(node);
         const auto previous = std::exchange(point, node ? ReachablePoint(node) : std::nullopt);
-        return point && previous && glm::distance(*point, *previous) < 2;
+        // A window that starts to pop in is so small that nothing in it moves far, but it changes size fast.
+        const float oldWidth = std::exchange(width, node ? node->WorldRect().Width() : 0);
+        return point && previous && std::abs(width - oldWidth) <= width / 8 && glm::distance(*point, *previous) < 2;
     };
     if (pilot.RunUntil(locate, Pilot::kShortWait) || point) return *point;
     const Node* cover = Canvas::Current()->HitTest(pilot.Showing(path)->WorldRect().Center());

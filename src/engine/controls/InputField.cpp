@@ -17,6 +17,17 @@ constexpr size_t kLongestInput = 2000;
 
 Handle<InputField> focusedField;
 
+/// The next usable field under the same parent, going round; the field itself when it is alone.
+InputField* NextBeside(InputField* field) {
+    const Node* parent = field->GetNode()->Parent();
+    for (int step = 1; step < parent->ChildCount(); ++step) {
+        const int index = (field->GetNode()->SiblingIndex() + step) % parent->ChildCount();
+        auto* other = parent->Child(index)->GetComponent<InputField>();
+        if (other && other->IsRunning() && other->AcceptsClick()) return other;
+    }
+    return field;
+}
+
 }  // namespace
 
 void InputField::Configure(const Element& element) {
@@ -83,6 +94,11 @@ void InputField::OnKey(Key key) {
         case Key::Delete: return Erase(_caret);
         case Key::Paste: return Insert(Device::GetClipboard());
         case Key::Escape: return SetFocused(false);
+        // Later, or the next field would see the same key.
+        case Key::Tab:
+            return AtEndOfFrame([this] {
+                if (_focused) NextBeside(this)->SetFocused(true);
+            });
         case Key::Enter:
             if (_multiline) return Insert("\n");
             SetFocused(false);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 namespace tarnvale::Device {
 namespace {
@@ -93,7 +94,7 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
 
 bool OpenUrl(const std::string& url) {
     // Addresses may come from the web service, which must not be able to open files or start other handlers.
-    if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("mailto:")) {
+    if (const std::string lower = ToLower(url); !lower.starts_with("http://") && !lower.starts_with("https://")) {
         Log::Warning("not a web address: \"{0}\"", url);
         return false;
     }

@@ -18,7 +18,7 @@ void SetLanguageName(std::string name);
 std::string GetClipboard();
 void SetClipboard(const std::string& text);
 
-// Opens an http, https or mailto address in the user's browser; anything else is refused.
+// Opens an http or https address in the user's browser; anything else is refused.
 bool OpenUrl(const std::string& url);
 // Receives the addresses in place of the browser; an empty function returns to it.
 void SetUrlOpener(std::function<void(const std::string&)> opener);

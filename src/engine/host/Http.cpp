@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <memory>
 #include <optional>
@@ -122,6 +123,9 @@ private:
 };
 
 struct Client {
+    // With CURLOPT_NOSIGNAL this is left to us: TLS writes to a closed socket would end the program.
+    Client() { std::signal(SIGPIPE, SIG_IGN); }
+
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
     std::map<RequestId, std::unique_ptr<Transfer>> transfers;
     RequestId lastId = 0;

@@ -26,6 +26,8 @@ constexpr const char* kSections[] = {"ints", "floats", "strings"};
 
 Store g_store;
 fs::path g_file;
+// Callers save freely, and a save waits for the disk; one that would change nothing is skipped.
+std::optional<Store> g_saved;
 
 std::optional<Store> Parse(const std::string& text) {
     const std::optional<Json> json = Json::Parse(text);
@@ -81,6 +83,7 @@ T Get(const std::string& key, const T& fallback) {
 
 void Open(const fs::path& file) {
     g_store.clear();
+    g_saved.reset();
     g_file = file;
     if (std::error_code error; !fs::exists(file, error)) return;
     if (std::optional<Store> store = Parse(ReadFile(file).value_or(""))) {
@@ -96,11 +99,14 @@ void Close() {
 }
 
 bool Save() {
-    if (g_file.empty()) return true;
+    if (g_file.empty() || g_saved == g_store) return true;
     std::error_code ignored;
     fs::create_directories(g_file.parent_path(), ignored);
     const fs::path draft = g_file.string() + ".new";
-    if (WriteDurably(draft, Dump(g_store)) && rename(draft.c_str(), g_file.c_str()) == 0) return true;
+    if (WriteDurably(draft, Dump(g_store)) && rename(draft.c_str(), g_file.c_str()) == 0) {
+        g_saved = g_store;
+        return true;
+    }
     Log::Error("cannot save {0}: {1}", g_file.string(), std::strerror(errno));
     return false;
 }

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Format.h"
 #include "engine/host/Device.h"
@@ -16,6 +18,8 @@ namespace tarnvale {
 namespace {
 
 using Type = InputEvent::Type;
+
+constexpr glm::ivec2 kSmallestSize(640, 360);
 
 Key ToKey(const SDL_Keysym& symbol) {
     static const std::map<SDL_Keycode, Key> kKeys{{SDLK_ESCAPE, Key::Escape},
@@ -49,13 +53,17 @@ MouseButton ToButton(Uint8 button) {
                                         : MouseButton::Middle;
 }
 
-void OnWindowEvent(const SDL_WindowEvent& event) {
+void OnWindowEvent(const SDL_WindowEvent& event, bool& paused) {
     Scene& scene = Scene::Current();
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return scene.NotifyFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return scene.NotifyFocus(false);
-        case SDL_WINDOWEVENT_MINIMIZED: return scene.NotifyPause(true);
-        case SDL_WINDOWEVENT_RESTORED: return scene.NotifyPause(false);
+        // A window may leave the task bar maximised, and is also "restored" from being maximised.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            const bool minimized = event.event == SDL_WINDOWEVENT_MINIMIZED;
+            if (std::exchange(paused, minimized) != minimized) scene.NotifyPause(minimized);
     }
 }
 
@@ -88,6 +96,7 @@ Window::Window(Kind kind, const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(Format("OpenGL ES 3 is not available: {0}", reason));
     }
+    SDL_SetWindowMinimumSize(_window, std::min(width, kSmallestSize.x), std::min(height, kSmallestSize.y));
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -115,7 +124,7 @@ void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: Device::RequestQuit(); break;
-            case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+            case SDL_WINDOWEVENT: OnWindowEvent(event.window, _paused); break;
             case SDL_MOUSEMOTION: Input::Post({Type::PointerMove, toPixels(event.motion.x, event.motion.y)}); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

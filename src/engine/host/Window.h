@@ -29,6 +29,7 @@ public:
 private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _paused = false;
 };
 
 /// Measures frames, and holds them to the target rate where the display does not.

@@ -78,6 +78,10 @@ void guiKXAccount::Show(int32_t mode, int32_t nData2, int32_t nData3) {
 
 void guiKXAccount::Hide(int32_t nData1) {
     SetShown(_messageDialog, false);
+    // Whoever finds these panels after the next sign-out must not find them filled in.
+    for (InputField* secret : {_txtPassword, _inputPhoneSMS, _inputRegName, _inputRegId}) {
+        if (secret) secret->SetText("");
+    }
     uiGameWnd::Hide(nData1);
 }
 

@@ -94,6 +94,7 @@ void guiKXAccount::BindAccountPanels() {
     BindService(_accountPanel);
     Bind(_accountPanel, "Button (Cancel)", &guiKXAccount::OnClickCloseLoginAccountWnd);
     Bind(_accountPanel, "Button (Login)", &guiKXAccount::OnClickAccountLogin);
+    _txtPassword->onSubmit.Add([this](const std::string&) { OnClickAccountLogin(); });
     Bind(_accountPanel, "Button (Get)", &guiKXAccount::OnClickAccountForget);
 
     _recoveryPanel = Require("Widget/Image (AccountForget)");
@@ -118,6 +119,7 @@ void guiKXAccount::BindPhonePanel() {
     Bind(_phonePanel, "Button (Other)", &guiKXAccount::OnClickPhoneLoginClose);
     Bind(_phonePanel, "Button (Close)", &guiKXAccount::OnClickPhoneLoginClose);
     Bind(_phonePanel, "Button (Login)", &guiKXAccount::OnClickPhoneLoginLogin);
+    _inputPhoneSMS->onSubmit.Add([this](const std::string&) { OnClickPhoneLoginLogin(); });
     Bind(_phonePanel, "Button (Sms)", &guiKXAccount::OnClickPhoneGetSMS);
 }
 

@@ -52,7 +52,10 @@ void guiKXAccount::Ask(const std::string& root, const Json& request, eNetworkErr
 }
 
 bool guiKXAccount::OnRequestFinish(const HttpRequest& request, const HttpResponse& response, eNetworkError error) {
-    if (Net()->OnRequestFinish(request, response, error)) return true;
+    // A failure's body is logged, and an error page may quote the request with its password.
+    HttpResponse loggable = response;
+    loggable.body = Format("({0} bytes withheld)", response.body.size());
+    if (Net()->OnRequestFinish(request, loggable, error)) return true;
     OnNetworkError(error);
     return false;
 }

@@ -12,6 +12,7 @@ const WindowClass<guiRename> kWindow("layouts/settings/Rename");
 
 void guiRename::OnCreate() {
     _txtNewRoleInputName = Require<InputField>("Image(Context)/NewRole/NameInput");
+    _txtNewRoleInputName->onSubmit.Add([this](const std::string&) { OnClickRename(); });
     CloseOnClick("Image(BG)/Button");
     OnClick("Image(Context)/NewRole/NameInput/Button (RandomName)", [this] { OnClickRandomPlayerName(); });
     OnClick("Image(Context)/NewRole/NameInput/Button (Create)", [this] { OnClickRename(); });

@@ -22,7 +22,6 @@ const WindowClass<guiSetting> kWindow("layouts/settings/Setting");
 
 constexpr float kDefaultVolume = 0.5f;
 constexpr float kTalkShare = 0.6f;
-constexpr int32_t kAccountInfoPanel = 2;
 
 bool Flip(Node* check) {
     check->SetActive(!check->IsActiveSelf());
@@ -97,7 +96,15 @@ void guiSetting::ReadPreferences() {
 
 void guiSetting::Hide(int32_t nData1) {
     uiGameWnd::Hide(nData1);
-    if (!_options) return;
+    if (_options) StorePreferences();
+}
+
+// The exit button is in this very window, which then never closes.
+void guiSetting::OnApplicationQuit() {
+    if (IsShowing()) StorePreferences();
+}
+
+void guiSetting::StorePreferences() {
     Prefs::SetInt(kMusicOn, _musicCheck->IsActiveSelf());
     Prefs::SetInt(kSoundOn, _soundCheck->IsActiveSelf());
     Prefs::SetFloat(kMusic, _music->Value());
@@ -201,7 +208,7 @@ void guiSetting::OnClickCopyId() {
 }
 
 void guiSetting::OnClickAccountService() {
-    Channel()->ShowAccountWnd(kAccountInfoPanel);
+    Channel()->ShowAccountWnd(eAccountWndInfo);
 }
 
 void guiSetting::OnClickService() {

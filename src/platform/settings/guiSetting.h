@@ -14,6 +14,7 @@ class guiSetting : public uiGameWnd, public SettingScreen {
 public:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnApplicationQuit() override;
     bool IsPopAnimationEffect() override { return true; }
     void Show(int32_t nData1, int32_t nData2, int32_t nData3) override;
     /// Stores the volumes and their switches.
@@ -60,6 +61,7 @@ private:
     void Bind(const Node* parent, std::string_view path, void (guiSetting::*handler)());
     void BindEditors();
     void ReadPreferences();
+    void StorePreferences();
     void ChooseMoveControl(int32_t type);
     void UpdateProfile(const Player& player);
     void UpdateDefenceTeam(const Player& player);

@@ -20,6 +20,7 @@ void guiSetting::BindEditors() {
     _nameInput = _info->Require<InputField>("Image(ChangeName)/NameInput");
     Bind(_info, "Button (EditName)", &guiSetting::OnClickEditName);
     Bind(_info, "Image(ChangeName)/Button (Change)", &guiSetting::OnClickSaveName);
+    _nameInput->onSubmit.Add([this](const std::string&) { OnClickSaveName(); });
 
     _faceEditor = Require("Image(Context)/Image(FaceEdit)");
     _arrTab = RequireAll<Button>(_faceEditor, "Panel/Tabs/Button ({0})", _UI_TAB_AMOUNT);

@@ -94,10 +94,6 @@ Json GuestLogin(World& world, const std::string& device) {
                                DeriveSecret(world, "guest " + device));
 }
 
-std::string PhonePassword(World& world, const std::string& phone) {
-    return DeriveSecret(world, "phone " + phone);
-}
-
 Json SendPhoneCode(World& world, const std::string& phone) {
     if (phone.size() != kPhoneDigits || !AllDigits(phone)) return Failure("register failed");
     Json& pending = world.State("phone." + phone);
@@ -105,7 +101,7 @@ Json SendPhoneCode(World& world, const std::string& phone) {
     std::string code;
     for (const unsigned char byte : Encoding::SecureRandomBytes(6)) code += static_cast<char>('0' + byte % 10);
     pending = Json().Set("sent", world.Now()).Set("code", DeriveSecret(world, "code " + code));
-    SendTextMessage(world, phone, "code " + code);
+    SendTextMessage(world, phone, "code " + code + " (for the phone sign-in)");
     return Result("phonecodesend");
 }
 
@@ -118,7 +114,7 @@ Json PhoneLogin(World& world, const std::string& phone, const std::string& code)
         return Failure("phonereg-codeerror3");
     if (pending["code"].Text() != DeriveSecret(world, "code " + code)) return Failure("phonereg-codeerror2");
     pending = {};
-    return WelcomeWithPassword(world, phone, PhonePassword(world, phone));
+    return WelcomeWithPassword(world, phone, DeriveSecret(world, "phone " + phone));
 }
 
 Json Login(World& world, const Json& request) {
@@ -173,8 +169,9 @@ Json RegisterRealName(World& world, const Json& request) {
 Json RecoverAccount(World& world, const Json& request) {
     const std::string phone = request["phoneoremail"].Text();
     if (!AllDigits(phone) || !world.store.FindAccount(phone)) return Failure("blind account not found");
-    SendTextMessage(world, phone, Format("account {0} password {1}", phone, PhonePassword(world, phone)));
-    return Result("success");
+    // Messages end up in a file, where no password belongs. A code for the phone sign-in leads back just as well.
+    const Json sent = SendPhoneCode(world, phone);
+    return sent.Has("message") ? sent : Result("success");
 }
 
 Json WeChatLogin(World& world, const Json& request) {

@@ -73,7 +73,10 @@ void Store::SaveState(const std::string& key, const std::string& text) {
 
 std::vector<Store::Row> Store::Run(const char* sql, std::initializer_list<std::string_view> values) {
     const auto check = [this](bool ok) {
-        if (!ok) throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(_database.get()));
+        if (ok) return;
+        if (sqlite3_errcode(_database.get()) == SQLITE_BUSY)
+            throw std::runtime_error("another sandbox is using this data; is the game open already?");
+        throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(_database.get()));
     };
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
