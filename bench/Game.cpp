@@ -117,10 +117,14 @@ void HeroListFrames(benchmark::State& state) {
     MeasureFrames(state, session, [] { Input::Post({InputEvent::Type::Wheel, {0, -0.2f}}); });
 }
 
-void ReplyWithACrowd(benchmark::State& state) {
+void ReplyWithACrowd(benchmark::State& state, eUIGameWndType window) {
     Session session;
     session.Do("signin");
     session.ShowCrowd();
+    if (window != eUIHeroListType) {
+        Gui()->HideWnd(eUINavFrame);
+        Gui()->ShowWnd(window);
+    }
     MSG_INFO_ACTION reply;
     reply.usAction = actionNexDayHour5;
     const Bytes body = reply.BuffFromServer().ToArray();
@@ -176,7 +180,10 @@ void BothWays(benchmark::internal::Benchmark* frames) {
 BENCHMARK(FightFrames)->Apply(BothWays);
 BENCHMARK(DungeonFrames)->Apply(BothWays);
 BENCHMARK(HeroListFrames)->Apply(BothWays);
-BENCHMARK(ReplyWithACrowd)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplyWithACrowd, list, eUIHeroListType)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplyWithACrowd, awakening, eUIHeroAwakenType)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplyWithACrowd, reset, eUIHeroFireResetType)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplyWithACrowd, storage, eUIStoreType)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(FightWithoutADisplay)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToLogin)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverFightsAndReconnects)->Iterations(19)->Unit(benchmark::kMillisecond);

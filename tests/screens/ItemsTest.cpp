@@ -204,7 +204,6 @@ TEST_F(Items, EverySourceLeadsToItsWindow) {
         {eLGTCampaign, eUISelectTeamType},
     };
     for (const auto& [source, window] : cases) {
-        if (!Gui()->GetWnd(window)) continue;
         Gui()->HideAllWnd();
         Edit(ItemRow(eMoneyCoin))._listLackGoto = {static_cast<uint32_t>(source)};
         Gui()->ShowWnd(eUIHelpGotoType, eUIShopType, eMoneyCoin, 1);

@@ -49,10 +49,6 @@ void DrawQuality(const Node* heading, uint32_t step) {
     for (const char* label : {"Name", "Quality"}) heading->Require<Text>(label)->SetColor(GetHeroQualityColor(step));
 }
 
-void FillKeepingPlace(RecyclingList* list, size_t count) {
-    FillList(list, count, static_cast<int>(count) != list->Count());
-}
-
 void SetDisabled(Button* button, bool disabled) {
     uiButtonDisable::Of(button)->SetDisable(disabled);
 }

@@ -7,7 +7,6 @@
 // What the hero windows draw and open alike.
 namespace tarnvale {
 
-class RecyclingList;
 struct MolinData;
 
 /// The skills that a hero page shows, in order.
@@ -21,8 +20,6 @@ void DrawSkills(uiGameWnd& window, uiGameWnd::Buttons slots, const IMolin& hero)
 void DrawKind(const Node* heading, const MolinData& kind);
 void DrawQuality(const Node* heading, uint32_t step);
 
-/// Keeps the scroll position while the length stays the same.
-void FillKeepingPlace(RecyclingList* list, size_t count);
 void SetDisabled(Button* button, bool disabled);
 /// Makes the shade and the close button of a pop-up close it.
 void BindPopUpClose(uiGameWnd& window);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data/GameTextIds.h"
 #include "data/tables/MolinDataConfig.h"
@@ -63,16 +66,44 @@ std::vector<Molin*> CheapestFirst(std::vector<Molin*> pool) {
     return pool;
 }
 
+/// Heroes grouped by what they are material for, so that no search walks all of them.
+class MaterialIndex {
+public:
+    explicit MaterialIndex(const std::vector<Molin*>& pool) {
+        for (const Molin* hero : pool) {
+            for (const uint32_t type : {AwakenNeed::kSameKind, AwakenNeed::kSameRace}) {
+                _groups[KeyOf(*hero, type, hero->GetStepLev())].push_back(hero);
+            }
+        }
+    }
+
+    /// In the order of the pool. The main hero may be among them.
+    std::span<const Molin* const> For(const Molin& main, const AwakenNeed& need) const {
+        const auto group = _groups.find(KeyOf(main, need.type, need.step));
+        return group != _groups.end() ? group->second : std::span<const Molin* const>();
+    }
+
+private:
+    static uint64_t KeyOf(const Molin& hero, uint32_t type, uint32_t step) {
+        const bool byKind = type == AwakenNeed::kSameKind;
+        const uint64_t family = byKind ? hero.GetData()->id : static_cast<uint32_t>(hero.GetData()->uRace);
+        return family << 32 | step << 1 | (byKind ? 1 : 0);
+    }
+
+    std::unordered_map<uint64_t, std::vector<const Molin*>> _groups;
+};
+
 std::vector<_stOnekeyAwakenPair> PairUp(const std::vector<Molin*>& candidates, const std::vector<Molin*>& pool,
                                         AwakenNeed::Type type) {
+    const MaterialIndex materials(pool);
     std::vector<_stOnekeyAwakenPair> pairs;
-    std::set<uint32_t> taken;
+    std::unordered_set<uint32_t> taken;
     for (const Molin* main : candidates) {
         const AwakenNeed need(main->GetStepLev());
         if (need.type != type || taken.contains(main->GetId())) continue;
         _stOnekeyAwakenPair pair{main->GetId(), {}, type == AwakenNeed::kSameKind, need.step + 1};
-        for (const Molin* material : pool) {
-            if (material == main || !need.Matches(*main, *material) || taken.contains(material->GetId())) continue;
+        for (const Molin* material : materials.For(*main, need)) {
+            if (material == main || taken.contains(material->GetId())) continue;
             pair.listMaterial.push_back(material->GetId());
             if (pair.listMaterial.size() < need.count) continue;
             taken.insert(pair.idMolin);
@@ -82,6 +113,18 @@ std::vector<_stOnekeyAwakenPair> PairUp(const std::vector<Molin*>& candidates, c
         }
     }
     return pairs;
+}
+
+std::set<const MolinData*> MythicKinds(const Player& player) {
+    std::set<const MolinData*> kinds;
+    for (const auto& hero : player._listMolin) {
+        if (hero->GetStepLev() > kLastStepBeforeMythic) kinds.insert(hero->GetData());
+    }
+    return kinds;
+}
+
+bool WouldRepeat(const std::set<const MolinData*>& mythicKinds, const Molin& hero) {
+    return hero.GetStepLev() == kLastStepBeforeMythic && mythicKinds.contains(hero.GetData());
 }
 
 }  // namespace
@@ -163,26 +206,28 @@ uint32_t MaxStepOf(const Molin& hero) {
 }
 
 bool WouldRepeatMythic(const Player& player, const Molin& hero) {
-    return hero.GetStepLev() == kLastStepBeforeMythic && std::ranges::any_of(player._listMolin, [&](const auto& other) {
-               return other->GetData() == hero.GetData() && other->GetStepLev() > kLastStepBeforeMythic;
-           });
+    return WouldRepeat(MythicKinds(player), hero);
 }
 
 std::vector<Molin*> AwakenCandidates(const Player& player) {
+    const auto mythicKinds = MythicKinds(player);
     return HeroesOf(player, [&](const Molin& hero) {
         return AwakenNeed(hero.GetStepLev()).type != AwakenNeed::kNone && hero.GetStepLev() < MaxStepOf(hero) &&
-               !WouldRepeatMythic(player, hero);
+               !WouldRepeat(mythicKinds, hero);
     });
 }
 
-bool HasAwakenMaterials(const Player& player, const Molin& hero, bool onlyUsable) {
-    const AwakenNeed need(hero.GetStepLev());
-    uint32_t found = 0;
-    for (const auto& other : player._listMolin) {
-        if (other.get() == &hero || !need.Matches(hero, *other) || (onlyUsable && !other->isCanForMaterial())) continue;
-        if (++found >= need.count) return true;
-    }
-    return false;
+std::vector<Molin*> CandidatesWithMaterials(const Player& player, bool onlyUsable) {
+    const MaterialIndex materials(
+        HeroesOf(player, [=](Molin& hero) { return !onlyUsable || hero.isCanForMaterial(); }));
+    std::vector<Molin*> candidates = AwakenCandidates(player);
+    std::erase_if(candidates, [&](const Molin* hero) {
+        const AwakenNeed need(hero->GetStepLev());
+        uint32_t found = 0;
+        return std::ranges::none_of(materials.For(*hero, need),
+                                    [&](const Molin* other) { return other != hero && ++found >= need.count; });
+    });
+    return candidates;
 }
 
 std::vector<_stOnekeyAwakenPair> PairForAwakening(const Player& player) {

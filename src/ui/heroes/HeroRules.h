@@ -78,7 +78,7 @@ uint32_t MaxStepOf(const Molin& hero);
 /// Whether awakening would make a second mythic hero of this kind, which is rarely what a player wants.
 bool WouldRepeatMythic(const Player& player, const Molin& hero);
 std::vector<Molin*> AwakenCandidates(const Player& player);
-bool HasAwakenMaterials(const Player& player, const Molin& hero, bool onlyUsable);
+std::vector<Molin*> CandidatesWithMaterials(const Player& player, bool onlyUsable);
 /// Same-kind pairs, ticked; or when there is none, race pairs, unticked.
 std::vector<_stOnekeyAwakenPair> PairForAwakening(const Player& player);
 

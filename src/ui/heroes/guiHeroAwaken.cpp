@@ -9,6 +9,7 @@
 #include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/HeroRef.h"
 #include "ui/heroes/uiRaceMenu.h"
+#include "ui/items/ItemRules.h"
 
 namespace tarnvale {
 
@@ -74,10 +75,7 @@ void guiHeroAwaken::UpdateUIInfo() {
     _uiRaceMenu->UpdateUIInfo();
     DropLostHeroes();
     RebuildPairs();
-    _listAwakenEnable.clear();
-    for (const Molin* hero : GetAwakenMolinList()) {
-        if (HasAwakenMaterials(*player, *hero, false)) _listAwakenEnable.push_back(hero->GetId());
-    }
+    _listAwakenEnable = IdsOf(CandidatesWithMaterials(*player, false));
     SetShown(GetNode(), "Image(Context)/Button (weekhero)", CheckSystemOpen(eSWeekHeroRace));
     UpdateSlots();
     UpdateMainHero();
@@ -115,16 +113,17 @@ void guiHeroAwaken::UpdateMainHero() {
 }
 
 void guiHeroAwaken::UpdateList() {
-    std::vector<Molin*> heroes = HeroesOf(*LocalPlayer(), [this](const Molin& hero) {
-        const uint32_t id = hero.GetId();
+    const Molin* main = MainHero();
+    std::vector<Molin*> heroes = HeroesOf(*LocalPlayer(), [&](const Molin& hero) {
         return _uiRaceMenu->Admits(hero.GetData()->uRace) &&
-               (isMainAwakenId(id) || isMaterialAwakenId(id) || !isMolinLock(id));
+               (!main || &hero == main || isMaterialAwakenId(hero.GetId()) ||
+                AwakenNeed(main->GetStepLev()).Matches(*main, hero));
     });
     SortHeroes(heroes, [](const Molin& hero) {
         return std::tuple(hero.GetLevel(), hero.GetStepLev(), hero.GetData()->id, -int64_t{hero.GetId()});
     });
     _listMolinSort = IdsOf(heroes);
-    FillKeepingPlace(_list, heroes.size());
+    RefreshList(_list, heroes.size());
 }
 
 Molin* guiHeroAwaken::MainHero() const {
@@ -165,8 +164,7 @@ bool guiHeroAwaken::IsRedPointLogic(uint32_t) {
     const std::vector<Molin*> candidates = GetAwakenMolinList();
     if (candidates.size() != _uLastRPMolinAmount) {
         _uLastRPMolinAmount = static_cast<uint32_t>(candidates.size());
-        _bLastRPMolin = std::ranges::any_of(
-            candidates, [](const Molin* hero) { return HasAwakenMaterials(*LocalPlayer(), *hero, true); });
+        _bLastRPMolin = !CandidatesWithMaterials(*LocalPlayer(), true).empty();
     }
     return _bLastRPMolin;
 }

@@ -5,6 +5,7 @@
 #include "ui/framework/Ui.h"
 #include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/uiRaceMenu.h"
+#include "ui/items/ItemRules.h"
 
 namespace tarnvale {
 
@@ -88,7 +89,7 @@ void guiHeroBook::UpdateUIInfo() {
         const MolinData& kind = *config.GetMolinBookDataByIdx(i);
         if (_uiRaceMenu->Admits(kind.uRace)) _listHero.push_back(DisplayUnit(kind));
     }
-    FillKeepingPlace(_list, _listHero.size());
+    RefreshList(_list, _listHero.size());
     SetShown(_hero, "Button (Pre)", _idxSelect > 0);
     SetShown(_hero, "Button (Next)", _idxSelect + 1 < std::ssize(_listHero));
     if (const IMolin* hero = GetHeroFilter(_idxSelect)) UpdateDetails(*hero);

@@ -10,6 +10,7 @@
 #include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/HeroRef.h"
 #include "ui/heroes/uiRaceMenu.h"
+#include "ui/items/ItemRules.h"
 
 namespace tarnvale {
 
@@ -157,7 +158,7 @@ void guiHeroFireReset::UpdateList() {
     });
     _listMolinSort = IdsOf(heroes);
     SetShown(GetNode(), "Image(Context)/Panel/Empty", heroes.empty());
-    FillKeepingPlace(_list, heroes.size());
+    RefreshList(_list, heroes.size());
 }
 
 bool guiHeroFireReset::IsRedPointLogic(uint32_t index) {
@@ -234,6 +235,7 @@ void guiHeroFireReset::OnClickFireCancel() {
 }
 
 void guiHeroFireReset::OnClickFireConfirm() {
+    if (_listSelectHeroId.empty()) return OnClickFireCancel();
     if (!LocalPlayer() || !CheckBackpackRoom()) return;
     Net()->Request_Action(actionMolinDecompose, std::exchange(_listSelectHeroId, {}));
     _listHeroFireResource.clear();

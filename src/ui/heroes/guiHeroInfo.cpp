@@ -316,8 +316,7 @@ void guiHeroInfo::PlaySwitchHeroUI() {
 void guiHeroInfo::OnClickWornSlot(const Molin& hero, Item* worn, int32_t kind, int32_t slot) {
     const auto idHero = static_cast<int32_t>(hero.GetId());
     if (!worn) return Gui()->ShowWnd(eUIEquipmentReplaceType, idHero, kind, slot);
-    Gui()->ShowWnd(eUIItemDescType);
-    Gui()->GetItemDescWnd()->ShowItemInfo(worn, _eType, idHero, kind, slot, nullptr);
+    DescribeItem(worn, _eType, idHero, kind, slot);
 }
 
 void guiHeroInfo::OnClickAwaken(const Molin& hero) {

@@ -7,6 +7,7 @@
 #include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/HeroRules.h"
 #include "ui/heroes/guiHeroInfo.h"
+#include "ui/items/ItemRules.h"
 #include "ui/items/guiHelpUse.h"
 
 namespace tarnvale {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr uint32_t kLevelUpBadge = 0;
 constexpr uint32_t kHighestLevel = 320;
-constexpr uint32_t kSlotsToUnequip = 20;
 constexpr int32_t kCoinPack = 1;
 constexpr int32_t kEssencePack = 2;
 constexpr Color kGainColor{0.7142857f, 0.9803922f, 0.4705882f, 1};
@@ -149,10 +149,7 @@ void guiHeroInfo::OnClickOnekeyEquip() {
 }
 
 void guiHeroInfo::OnClickOnekeyUnEquip() {
-    if (!LocalPlayer()) return;
-    if (LocalPlayer()->GetBackPackage()->GetEmptySlotAmount() < kSlotsToUnequip) {
-        return Gui()->ShowDialogTip(GameTxt(eGTDBackpackSizeLess));
-    }
+    if (!RequireFreeSlots()) return;
     const Molin* hero = GetCurrentSelectMolin();
     if (!hero) return;
     const auto takeOff = [hero](eActionFlag action, const auto& worn) {

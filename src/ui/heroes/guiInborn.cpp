@@ -9,6 +9,7 @@
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/HeroDisplay.h"
+#include "ui/items/ItemRules.h"
 
 namespace tarnvale {
 
@@ -50,15 +51,13 @@ bool IsUnmet(const DataPairUint& condition) {
 
 void DrawAttributes(const Node* block, const RoleAttr& attr) {
     const std::vector<Node*> lines = RequireAll(block, "Image ({0})", guiInborn::_UI_SELECT_ATTR_MAX_);
-    size_t used = 0;
-    for (int32_t type = 0; type < eRAMax && used < lines.size(); ++type) {
-        if (attr.GetVal(type) == 0) continue;
-        const Node* line = lines[used++];
-        SetSprite(line, "icon", guiManager::GetRoleAttrIcon(type));
-        SetText(line, "TextMeshPro Text (desc)",
-                Format("{0} +{1}", attr.GetDesc(type, true, true), attr.GetDesc(type)));
+    const std::vector<int32_t> kinds = KindsOf(&attr);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SetShown(lines[i], i < kinds.size());
+        if (i >= kinds.size()) continue;
+        SetSprite(lines[i], "icon", guiManager::GetRoleAttrIcon(kinds[i]));
+        SetText(lines[i], "TextMeshPro Text (desc)", AttrGain(attr, kinds[i]));
     }
-    for (size_t i = 0; i < lines.size(); ++i) SetShown(lines[i], i < used);
 }
 
 std::optional<std::string> Description(const InbornData& row) {
@@ -160,8 +159,7 @@ void guiInborn::UpdateNextLevel(const InbornData* next) {
     SetShown(button, "TextMeshPro Text (material)", priced);
     SetDisabled(button->Require<Button>(), !next || std::ranges::any_of(next->arrUpgradeCondition, IsUnmet));
     if (!priced) return;
-    const std::string price =
-        Format("<sprite={0}>{1}", next->stUpgradeCost.uKey1 - 1, next->stUpgradeCost.uKey2.GetVal());
+    const std::string price = MoneyLabel(next->stUpgradeCost.uKey1, ToText(next->stUpgradeCost.uKey2.GetVal()));
     SetText(button, "TextMeshPro Text (material)", guiManager::GetOverlayColorString(price, MissingMoney(*next) == 0));
 }
 

@@ -88,6 +88,9 @@ void guiGodEquipmentInfo::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
     Audio()->Play(AudioBackground, "bg_008");
     Gui()->Set3DUIParams(true, kBackdrop, true);
     _idxGodWeapon = std::clamp<int32_t>(nData1, GodWeapon::kFirst, GodWeapon::kLast);
+    // A panel that was open when the window was taken away would act on the wrong weapon.
+    OnClickCloseSelectHero();
+    OnClickCloseGemCompose();
     UpdateUIInfo();
 }
 

@@ -1,10 +1,10 @@
 // The heroes that bless a god weapon, and the panel in which they are chosen.
-#include "core/base/ExchangeSort.h"
 #include "data/tables/GodEquipmentConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "model/Molin.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/heroes/HeroRules.h"
 #include "ui/items/GodWeapon.h"
 #include "ui/items/guiGodEquipmentInfo.h"
 
@@ -24,12 +24,9 @@ bool MayBless(const Molin& hero, const GodWeapon& weapon) {
 }
 
 std::vector<uint32_t> Candidates(const GodWeapon& weapon) {
-    auto heroes = weapon.player._listMolin;
-    std::erase_if(heroes, [&](const auto& hero) { return !MayBless(*hero, weapon); });
-    ExchangeSort(heroes, [](const auto& a, const auto& b) { return a->GetPower() < b->GetPower(); });
-    std::vector<uint32_t> ids;
-    for (const auto& hero : heroes) ids.push_back(hero->GetId());
-    return ids;
+    std::vector<Molin*> heroes = HeroesOf(weapon.player, [&](const Molin& hero) { return MayBless(hero, weapon); });
+    SortHeroes(heroes, [](const Molin& hero) { return hero.GetPower(); });
+    return IdsOf(heroes);
 }
 
 }  // namespace
@@ -72,8 +69,7 @@ void guiGodEquipmentInfo::OnClickBlessSlot(uint32_t slot) {
 }
 
 Molin* guiGodEquipmentInfo::GetMolinFilter(int32_t idx) const {
-    const Player* player = LocalPlayer();
-    return player && idx >= 0 && idx < std::ssize(_listFilter) ? player->GetMolin(_listFilter[idx]) : nullptr;
+    return OwnedHeroAt(_listFilter, idx);
 }
 
 void guiGodEquipmentInfo::SelectMolin(uint32_t idHero) {

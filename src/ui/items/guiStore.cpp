@@ -22,9 +22,28 @@ bool IsWearable(const ItemData& row) {
     return row.isEquipment() || row.isRelicEquipment();
 }
 
-bool IsWeaker(const Entry& a, const Entry& b) {
-    if (a->GetItemQualityLev() != b->GetItemQualityLev()) return a->GetItemQualityLev() < b->GetItemQualityLev();
-    return a->GetStrengthenLevel() < b->GetStrengthenLevel();
+/// What the sorts ask of an entry, worked out once: a full backpack takes over a hundred thousand comparisons.
+struct SortKey {
+    Item* item;
+    bool equipment;
+    bool relic;
+    /// Quality, then strengthen level.
+    uint64_t strength;
+};
+
+std::vector<SortKey> KeysOf(const ItemList& entries) {
+    std::vector<SortKey> keys;
+    for (const Entry& item : entries) {
+        keys.push_back({item.get(), item->GetData()->isEquipment(), item->GetData()->isRelicEquipment(),
+                        uint64_t{item->GetItemQualityLev()} << 32 | item->GetStrengthenLevel()});
+    }
+    return keys;
+}
+
+ItemList ItemsOf(const std::vector<SortKey>& keys) {
+    ItemList entries;
+    for (const SortKey& key : keys) entries.push_back(Share(key.item));
+    return entries;
 }
 
 ItemList Currencies() {
@@ -36,20 +55,17 @@ ItemList Currencies() {
 }
 
 ItemList Wearables() {
-    ItemList entries = BackpackItems(IsWearable);
-    ExchangeSort(entries, IsWeaker);
-    return entries;
+    std::vector<SortKey> keys = KeysOf(BackpackItems(IsWearable));
+    ExchangeSort(keys, [](const SortKey& a, const SortKey& b) { return a.strength < b.strength; });
+    return ItemsOf(keys);
 }
 
 ItemList Everything() {
-    ItemList entries = BackpackItems([](const ItemData&) { return true; });
-    ExchangeSort(entries, [](const Entry& a, const Entry& b) {
-        return a->GetData()->isEquipment() && b->GetData()->isEquipment() && IsWeaker(a, b);
-    });
-    ExchangeSort(entries, [](const Entry& a, const Entry& b) {
-        return a->GetData()->isEquipment() && b->GetData()->isRelicEquipment();
-    });
-    return entries;
+    std::vector<SortKey> keys = KeysOf(BackpackItems([](const ItemData&) { return true; }));
+    ExchangeSort(
+        keys, [](const SortKey& a, const SortKey& b) { return a.equipment && b.equipment && a.strength < b.strength; });
+    ExchangeSort(keys, [](const SortKey& a, const SortKey& b) { return a.equipment && b.relic; });
+    return ItemsOf(keys);
 }
 
 ItemList EntriesOf(uint32_t tab) {
@@ -102,6 +118,7 @@ void guiStore::BindDecomposePanel() {
 
 void guiStore::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
     uiGameWnd::Show(nData1, nData2, nData3);
+    OnClickCloseOnekeyDecompose();
     OnClickTab(kEverything);
 }
 

@@ -60,7 +60,8 @@ void MountRelic(Role& role, Request& request) {
     const _stItemInfo relic = role.Bag().Remove(request.d2);
     RowOf(role, relic, eItemTypeRelicEquipment);
     Wear(role, At(slots, request.d1), relic);
-    Require(slots[0].idData / kRelicIdsPerFamily != slots[1].idData / kRelicIdsPerFamily, "two relics of a family");
+    RequireOrTell(slots[0].idData / kRelicIdsPerFamily != slots[1].idData / kRelicIdsPerFamily,
+                  "A hero cannot wear two relics of the same kind.");
     role.Send(request.code, request);
 }
 
