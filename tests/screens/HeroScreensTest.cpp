@@ -1,16 +1,22 @@
 #include <chrono>
 
 #include "data/tables/GameDataConfig.h"
+#include "data/tables/InbornConfig.h"
+#include "data/tables/ItemDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "model/Molin.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/guiCommon.h"
 #include "ui/heroes/guiAttrInfo.h"
 #include "ui/heroes/guiHeroAwaken.h"
 #include "ui/heroes/guiHeroFireReset.h"
 #include "ui/heroes/guiHeroInfo.h"
 #include "ui/heroes/guiHeroList.h"
 #include "ui/heroes/guiHeroSelect.h"
+#include "ui/heroes/guiInborn.h"
 #include "ui/heroes/guiSoulResonance.h"
 
 namespace tarnvale {
@@ -213,6 +219,94 @@ TEST_F(HeroScreens, MissingTableEntriesAreLeftOut) {
     picker.ShowSelectLib({999999, eMoneyCoin});
     EXPECT_EQ(picker.GetFilterItem(0)->GetInfo()->idData, uint32_t{eMoneyCoin});
     EXPECT_EQ(picker.GetFilterItem(1), nullptr);
+}
+
+TEST_F(HeroScreens, ReadyMarksCountUnusableCopiesButTheBadgeDoesNot) {
+    Molin* main = Add(kHuman, 4, 30);
+    Add(kOtherHuman, 4);
+    EXPECT_TRUE(CandidatesWithMaterials(*LocalPlayer(), false).empty());
+    Molin* levelled = Add(kHuman, 4, 2);
+    EXPECT_EQ(CandidatesWithMaterials(*LocalPlayer(), false), (std::vector{main, levelled}));
+    EXPECT_TRUE(CandidatesWithMaterials(*LocalPlayer(), true).empty());
+    Add(kHuman, 4);
+    EXPECT_EQ(CandidatesWithMaterials(*LocalPlayer(), true), (std::vector{main, levelled}));
+}
+
+TEST_F(HeroScreens, OddTablesLeaveThePagesUsable) {
+    const Molin* hero = Add(kHuman, 4);
+    const_cast<MolinData*>(hero->GetData())->szTemplate = "characters/nobody";
+    Growth()._uMolinMaxLevel = 0;
+    Gui()->ShowWnd(eUIHeroInfoType, static_cast<int32_t>(hero->GetId()));
+    Do(R"-(tap "Window(HeroInfo)/Image(Context)/Info/Button (i)"
+           tap "Window(AttrInfo)/Image(Context)/Image (Menu)/Button (1)")-");
+    EXPECT_EQ(Gui()->GetAttrInfoWnd()->GetNode()->FindDescendant("Image (bar)")->Require<Image>()->FillAmount(), 0);
+
+    auto& condition = const_cast<InbornData*>(Tables()->GetInbornConfig()->GetData(0, 1))->arrUpgradeCondition[0];
+    condition.uKey1 = 16;
+    condition.uKey2 = 1;
+    EXPECT_TRUE(Gui()->GetInbornWnd()->isSlotCanUpgradeOrActive(0));
+}
+
+TEST_F(HeroScreens, TheBookCoversTheRewardThatOpenedIt) {
+    const uint32_t idStone = Tables()->GetItemConfig()->GetHeroStoneByHeroId(kHuman)->_id;
+    Gui()->ShowWnd(eUICommonType);
+    Gui()->GetCommonWnd()->ShowRewardResult({Item::ForDisplay(idStone)}, "");
+    Do("run 2");
+    Gui()->GetCommonWnd()->OnClickItem(idStone);
+    Do(R"-(tap "Window(HeroBook)/Image(Context)/Button(Back)"
+           tap "Window(Common)/CommonReward")-");
+}
+
+/// Turns that a script cannot set up, played against the sandbox.
+class HeroJourney : public ClientFixture {
+protected:
+    HeroJourney() { SignIn(); }
+
+    void EditRole(const std::function<void(sandbox::Role&)>& edit) {
+        const uint32_t idRole = LocalPlayer()->GetRoleId();
+        pilot->Server().Edit([&](sandbox::World& world) { edit(*world.EditRole(idRole)); });
+        pilot->Execute("mirror");  // Only to sign in again: the two differ on purpose.
+    }
+
+    void OpenList() { Do(R"-(tap "Window(NavFrame)/Image(Context)/Image (Bottom)/Image (Menu)/Button (1)")-"); }
+};
+
+TEST_F(HeroJourney, AHeroFarBehindGainsTenLevelsAtOnce) {
+    const uint32_t leader = LocalPlayer()->GetPlayerData()->arrTeamSetting[eActivityTypeCampaign][0];
+    EditRole([&](sandbox::Role& role) { role.Hero(leader).usLevel = 120; });
+    OpenList();
+    Do(R"-(tap "Window(HeroList)/Image(Context)/Panel/List/Content/CELL 6"
+           tap "Window(HeroInfo)/Image(Context)/Info/Button(Upgrade)/TextMeshPro Text (10)"
+           run 1
+           expect "Window(HeroInfo)/Image(Context)/Info/Level" "Lv 40"
+           mirror)-");
+}
+
+TEST_F(HeroJourney, AShortageOffersPacksAndTheirRewardShowsOnTop) {
+    EditRole([](sandbox::Role& role) { role.Pay(eMoneyCoin, role.Money(eMoneyCoin)); });
+    OpenList();
+    Do(R"-(tap "Window(HeroList)/Image(Context)/Panel/List/Content/CELL 6"
+           tap "Window(HeroInfo)/Image(Context)/Info/Button(Upgrade)"
+           tap "Window(HelpUse)/Image(Context)/Image (list)/context/cell (0)/Button"
+           run 1.5
+           tap "Window(Common)/CommonReward"
+           tap "Window(HelpUse)/Image(Context)/Image(BG)/Button"
+           tap "Window(HeroInfo)/Image(Context)/Info/Button(Upgrade)"
+           run 1
+           expect "Window(HeroInfo)/Image(Context)/Info/Level" "Lv 31"
+           mirror)-");
+}
+
+TEST_F(HeroJourney, TheAutoDismissalTipShowsOnceAndSwitchesItOn) {
+    Gui()->ShowWnd(eUIHeroFireResetType, guiHeroFireReset::kDismiss);
+    Do(R"-(mark
+           run 2
+           tap "Window(HeroFireReset)/Image(Context)/Altar/Dismiss/Button (tip)"
+           check uMyFlag == was+16
+           tap "Window(HeroFireReset)/Image(Context)/Altar/Dismiss/Button (autooff)")-");
+    Gui()->ShowWnd(eUIHeroFireResetType, guiHeroFireReset::kDismiss);
+    Do(R"-(gone "Window(HeroFireReset)/Image(Context)/Altar/Dismiss/Button (tip)" 1
+           mirror)-");
 }
 
 }  // namespace

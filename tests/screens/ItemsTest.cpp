@@ -218,6 +218,17 @@ TEST_F(Items, EverySourceLeadsToItsWindow) {
     EXPECT_TRUE(Gui()->IsWndShow(eUIHelpGotoType));
 }
 
+TEST_F(Items, ARefusalShowsAboveTheDialogThatCausedIt) {
+    while (Bag().GetEmptySlotAmount() > 0) Give(kWornSword);
+    DescribeItem(Item::ForDisplay(kGem).get(), eUIGodWeaponInfoType, 1);
+    Do(R"x(tap "Window(ItemDesc)/Image(Context)/Image (Info)/Button (op)/Button(UnEmbed)"
+           run 1
+           tap 20,700
+           gone "Window(Common)/CommonTip" 2
+           tap "Window(ItemDesc)/Image(Context)/Image(BG)/Button")x");
+    EXPECT_EQ(Sent(), "");
+}
+
 TEST_F(Items, TheStorageOrdersItsTabsAndFollowsABalance) {
     for (const uint32_t idData : {kPurse, kWornSword, kEpicSword, kRelic}) Give(idData);
     guiStore* store = Gui()->GetStoreWnd();

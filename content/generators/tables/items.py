@@ -21,9 +21,9 @@ FRAMES = 32
 QUALITIES = ["Worn", "Sturdy", "Fine", "Superior", "Runed", "Exalted", "Heroic", "Fabled", "Mythic", "Eternal"]
 GEAR_SLOTS = [dict(attack=36), dict(hp=280, defence=3), dict(hp=360, defence=5), dict(hp=200, attack=12)]
 GEAR_CLASSES = {
-    "strength": [("Sword", "broadsword"), ("Helm", "barbute"), ("Cuirass", "breastplate"), ("Greaves", "leg-armor")],
-    "intellect": [("Staff", "wizard-staff"), ("Hat", "pointy-hat"), ("Robe", "robe"), ("Slippers", "tabi-boot")],
-    "agility": [("Daggers", "daggers"), ("Hood", "hood"), ("Jerkin", "leather-armor"), ("Boots", "boots")],
+    "warrior": [("Sword", "broadsword"), ("Helm", "barbute"), ("Cuirass", "breastplate"), ("Greaves", "leg-armor")],
+    "mage": [("Staff", "wizard-staff"), ("Hat", "pointy-hat"), ("Robe", "robe"), ("Slippers", "tabi-boot")],
+    "assassin": [("Daggers", "daggers"), ("Hood", "hood"), ("Jerkin", "leather-armor"), ("Boots", "boots")],
 }
 GEAR_TINTS = [
     "#C9C2B4", "#E4DCC8", "#E8F0FA", "#CFE6FF", "#F1E2FF", "#FFD9F6", "#FFF0C2", "#FFE08A", "#FFE2D0", "#FFFFFF"

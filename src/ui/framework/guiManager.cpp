@@ -3,12 +3,19 @@
 #include "core/screens/FeatureLocks.h"
 #include "data/DataManager.h"
 #include "engine/assets/Assets.h"
-#include "platform/login/uiLogo.h"
 #include "map/screens/uiTouch.h"
+#include "platform/login/uiLogo.h"
 #include "ui/framework/Nodes.h"
 #include "ui/framework/widgets/PhoneHeadAdjust.h"
 
 namespace tarnvale {
+namespace {
+
+/// These open one another in either direction, so the one shown last lies on top.
+constexpr std::array kStackedWindows{eUIHeroBookType, eUICommonType, eUIRewardPreviewType, eUIHelpGotoType,
+                                     eUIHelpUseType,  eUIRenameType, eUIItemDescType};
+
+}  // namespace
 
 std::array<guiManager::Recipe, eWndMax>& guiManager::Recipes() {
     static std::array<Recipe, eWndMax> recipes;
@@ -75,7 +82,11 @@ bool guiManager::IsWndShow(eUIGameWndType type) {
 }
 
 void guiManager::ShowWnd(eUIGameWndType type, int32_t nData1, int32_t nData2, int32_t nData3) {
-    if (uiGameWnd* window = GetWnd(type)) window->Show(nData1, nData2, nData3);
+    uiGameWnd* window = GetWnd(type);
+    if (!window) return;
+    if (std::ranges::count(kStackedWindows, type) != 0)
+        window->GetNode()->SetSiblingIndex(_txtScreenTxtNode->SiblingIndex() - 1);
+    window->Show(nData1, nData2, nData3);
 }
 
 void guiManager::HideWnd(eUIGameWndType type, int32_t nData1) {

@@ -1,6 +1,7 @@
 #include "ui/heroes/HeroDisplay.h"
 
 #include "battle/IMolin.h"
+#include "data/GameTextIds.h"
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/SkillDataConfig.h"
 #include "ui/framework/Ui.h"
@@ -11,8 +12,7 @@ namespace tarnvale {
 
 namespace {
 
-// The race or profession number is added to each.
-constexpr uint32_t kRaceDescriptions = 5013;
+// The profession number is added to each.
 constexpr uint32_t kProfessionNames = 5023;
 constexpr uint32_t kProfessionDescriptions = 5199;
 
@@ -60,7 +60,7 @@ void BindPopUpClose(uiGameWnd& window) {
 }
 
 uint32_t RaceDescriptionId(const MolinData& kind) {
-    return kRaceDescriptions + kind.uRace;
+    return uint32_t{eGTDRace0} + kind.uRace;
 }
 
 uint32_t ProfessionDescriptionId(const MolinData& kind) {
