@@ -244,7 +244,7 @@ TEST_F(HeroScreens, OddTablesLeaveThePagesUsable) {
     auto& condition = const_cast<InbornData*>(Tables()->GetInbornConfig()->GetData(0, 1))->arrUpgradeCondition[0];
     condition.uKey1 = 16;
     condition.uKey2 = 1;
-    EXPECT_TRUE(Gui()->GetInbornWnd()->isSlotCanUpgradeOrActive(0));
+    EXPECT_TRUE(Gui()->GetInbordWnd()->isSlotCanUpgradeOrActive(0));
 }
 
 TEST_F(HeroScreens, TheBookCoversTheRewardThatOpenedIt) {
