@@ -66,6 +66,12 @@ void guiCommon::OnUpdate() {
 }
 
 Node* guiCommon::ShowCommonInfo(_eCommonDialogType eType, int32_t nData1, int32_t nData2, const std::string& szTip) {
+    // During an outage every request fails anew, and one dialog says it all.
+    if (eType == eCDTipLoginRequestError) {
+        for (uiCommonDialog_Tip* tip : OpenDialogs<uiCommonDialog_Tip>()) {
+            if (tip->GetCommonDialogType() == eType) return tip->GetNode();
+        }
+    }
     Node* node = uiCommonDialog::Create(TemplateOf(eType), GetNode());
     if (!node) return nullptr;
     if (TemplateOf(eType) == kTipTemplate && eType != eCDTTextDescTop) node->SetSiblingIndex(kFirstDialogChild);
