@@ -1,3 +1,4 @@
+#include "core/base/Settings.h"
 #include "data/tables/MissionActivityConfig.h"
 #include "data/tables/MissionDataConfig.h"
 #include "engine/host/Encoding.h"
@@ -54,6 +55,19 @@ protected:
     static Node* In(const std::string& path) { return Centre().GetNode()->Require("Image(Context)/" + path); }
     static void Click(const std::string& path) { In(path)->Require<Button>()->onClick.Fire(); }
     static void Open(int32_t tab, int32_t subTab = 0) { Gui()->ShowWnd(eUIRirActivityType, tab, subTab); }
+    static void OpenFromHome(int32_t tab, int32_t subTab = 0) {
+        Gui()->HideAllWnd();
+        GoToHomePage(kNavPageWorld);
+        Open(tab, subTab);
+    }
+    void Tap(const std::string& path) { Do("tap \"Window(RirActivity)/Image(Context)/" + path + "\"\nrun 0.1"); }
+    /// The window has taken the centre's place and can be operated.
+    void ExpectArrivalAt(eUIGameWndType window) {
+        EXPECT_EQ(Centre().IsShowing(), window == eUIRirActivityType);
+        EXPECT_TRUE(Gui()->IsWndShow(window));
+        EXPECT_TRUE(Contains(Do("run 0.5\ntappable").Dump(), Gui()->GetWnd(window)->GetNode()->Name()));
+        LeaveTeamSelection();
+    }
     static bool CanRoll() { return In("Image (month)/Image (dice)/Button (Go)")->Require<Button>()->IsInteractable(); }
     static void Roll() { Click("Image (month)/Image (dice)/Button (Go)"); }
 
@@ -165,21 +179,70 @@ TEST_F(ActivityCentre, AfterTheTrialOnlyTheCastleMassIsLeft) {
     EXPECT_FALSE(Centre().IsRedPointLogic(20000));
 }
 
-TEST_F(ActivityCentre, TrialMissionsLeadToTheirWindows) {
-    const std::pair<const char*, eUIGameWndType> goals[] = {
-        {"Strengthen", eUIHeroListType}, {"shop", eUIShopType}, {"Summon", eUISpinType}, {"Share", eUIRirActivityType}};
-    for (const auto& [word, window] : goals) {
-        Open(guiRirActivity::kNewTab);
+TEST_F(ActivityCentre, EveryTrialMissionLeadsToItsWindow) {
+    const std::pair<const char*, eUIGameWndType> goals[] = {{"Reach player", eUISelectTeamType},
+                                                            {"campaign", eUISelectTeamType},
+                                                            {"shop", eUIShopType},
+                                                            {"Share", eUIRirActivityType},
+                                                            {"ummon", eUISpinType},
+                                                            {"Tower", eUIKingTowerType},
+                                                            {"idle", eUIWorldType},
+                                                            {"daily", eUIMissionAchievementType},
+                                                            {"guild", eUIGuildListType},
+                                                            {"arena", eUIPvpType},
+                                                            {"dispatch", eUIHeroMissionType},
+                                                            {"expedition", eUIExpeditionType},
+                                                            {"Dismiss", eUIHeroFireResetType},
+                                                            {"", eUIHeroListType}};
+    Record().uLoginDays = 5;
+    for (uint32_t type = 0; type < eLTMTMax; ++type) {
+        Record().arrLordTrialMissionData.fill(0);
+        OpenFromHome(guiRirActivity::kNewTab);
         Click("Image (new)/Image (Menu)/Button (1)");
-        for (const Node* cell : In("Image (new)/Image (newtrial)/List/Content")->Children()) {
-            if (!Contains(cell->Require<Text>("TextMeshPro Text (desc)")->GetText(), word)) continue;
-            cell->Require<Button>("Button(Go)")->onClick.Fire();
-            break;
-        }
-        EXPECT_TRUE(Gui()->IsWndShow(window)) << word;
-        EXPECT_EQ(Centre().IsShowing(), window == eUIRirActivityType) << word;
+        Click(Format("Image (new)/Image (newtrial)/Image (Menu)/Button ({0})", type / 10));
+        const std::string cell = Format("Image (new)/Image (newtrial)/List/Content/uiLordTrialCell ({0})", type % 10);
+        const std::string task = In(cell)->Require<Text>("TextMeshPro Text (desc)")->GetText();
+        SCOPED_TRACE(task);
+        Tap(cell + "/Button(Go)");
+        const auto goal = std::ranges::find_if(goals, [&](const auto& each) { return Contains(task, each.first); });
+        ExpectArrivalAt(goal->second);
     }
-    EXPECT_TRUE(In("Image (other)/Image (share)")->IsActiveInHierarchy());
+}
+
+TEST_F(ActivityCentre, EventsAndTheWaysToEliteHeroesLeadToTheirWindows) {
+    const std::tuple<int32_t, int32_t, eUIGameWndType> events[] = {
+        {guiRirActivity::kWeekTab, 1, eUIWorldType},
+        {guiRirActivity::kWeekTab, 5, eUIActivityType},
+        {guiRirActivity::kWeekTab, 6, eUIPvpType},
+        {guiRirActivity::kWeekTab, 9, eUIPvpType},
+        {guiRirActivity::kMonthTab, guiRirActivity::kArenaEvent, eUIPvpType},
+        {guiRirActivity::kMonthTab, guiRirActivity::kDispatchEvent, eUIHeroMissionType}};
+    for (const auto& [tab, subTab, window] : events) {
+        for (const char* button : {"Button (Go)", "Image(List)/List/Content/CELL 104/Button(Go)"}) {
+            SCOPED_TRACE(Format("{0} {1} {2}", tab, subTab, button));
+            OpenFromHome(tab, subTab);
+            Tap(std::string("Image (common_ma)/") + button);
+            ExpectArrivalAt(window);
+        }
+    }
+    for (const auto& [way, window] : {std::pair{0, eUIHeroAwakenType}, {1, eUIShopType}, {2, eUISpinType}}) {
+        OpenFromHome(guiRirActivity::kNewTab);
+        Tap("Image (new)/Image (Menu)/Button (2)");
+        Tap(Format("Image (new)/Image (newheromass)/Ways/Button ({0})", way));
+        ExpectArrivalAt(window);
+    }
+}
+
+TEST_F(ActivityCentre, TheChinaChannelHasNoSubscriptionLikesOrVideos) {
+    CurrentSettings().china = true;
+    Open(guiRirActivity::kOtherTab);
+    for (const int subTab : {0, 1, 2, 3})
+        EXPECT_EQ(In(Format("Image (other)/Image (Menu)/Button ({0})", subTab))->IsActiveSelf(), subTab % 3 == 0);
+    EXPECT_FALSE(Centre().IsRedPointLogic(50300));
+    Open(guiRirActivity::kHolidayTab);
+    Tap("Image (holiday)/Image (stamp)/page (0)/Image (0)/Image (stamp)");
+    EXPECT_FALSE(In("Image (holidaydetail)/Image (info)/Image (chests)/Image (2)")->IsActiveSelf());
+    CurrentSettings().china = false;
 }
 
 TEST_F(ActivityCentre, TheSandboxPaysEachMilestoneOnceAndOnlyWhenReached) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/tables/AchievementDataConfig.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/CampaignLevelConfig.h"
@@ -7,7 +9,8 @@
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/MissionRules.h"
 #include "ui/events/guiActivity.h"
 #include "ui/events/guiCampaignSupply.h"
 #include "ui/events/guiHeroMission.h"
@@ -91,6 +94,38 @@ TEST_F(Missions, EveryGoButtonLeadsToItsWindow) {
     }
     Data().uCampaignLevel = Data().uLevel = 1;
     EXPECT_FALSE(window.OnClickMissionGo(eMMTNormal, eDMTPVP));
+}
+
+TEST_F(Missions, TheStoryLeadsToThePlaceItNamesOrElseToTheCampaign) {
+    const std::map<uint32_t, eUIGameWndType> places = {
+        {eSLockPVP, eUIPvpType},           {eSLockExpedition, eUIExpeditionType},
+        {eSLockActivity, eUIActivityType}, {eSLockTower, eUIKingTowerType},
+        {eSLockShop, eUIShopType},         {eSLockHeroMisson, eUIHeroMissionType}};
+    const uint32_t veteranLevel = Data().uCampaignLevel;
+    for (uint16_t step = MissionDataConfig::kMainLineBegin;
+         const MissionData* row = Tables()->GetMissionConfig()->GetLineMissionData(step); ++step) {
+        for (const bool locked : {true, false}) {
+            if (!locked && row->_type != eMLMTOpenFunc) continue;
+            SCOPED_TRACE(row->getName());
+            Data().arrLineMission[eLMTMainLine] = step;
+            Data().arrFunctionOpenMask.fill(0);
+            Data().uCampaignLevel = locked ? 1 : veteranLevel;
+            Gui()->HideAllWnd();
+            Gui()->ShowWnd(eUIMainMissionType);
+            Do("tap \"Window(MainMission)/Image(Context)/Image (MissionInfo)/Button (Go)\"");
+            EXPECT_TRUE(Gui()->IsWndShow(locked ? eUISelectTeamType : places.at(row->_data)));
+            LeaveTeamSelection();
+        }
+    }
+}
+
+TEST_F(Missions, TheMilestonesLeadFromTeamSelectionBackToIt) {
+    Data().ucCampaignLevelRewardStep = UINT8_MAX;
+    OpenWorldFunction(guiWorld::kCampaign);
+    Gui()->ShowWnd(eUIChapterRewardType);
+    Do("tap \"Window(ChapterReward)/Image(Context)/Image (Info)/Button(Go)\"\n"
+       "tap \"Window(SelectTeam)/Image(Context)/Button(Back)\"\nwait \"Window(World)\" 1");
+    EXPECT_FALSE(Gui()->IsWndShow(eUIChapterRewardType));
 }
 
 TEST_F(Missions, ClaimableTasksComeFirstAndClaimedOnesLast) {

@@ -6,7 +6,7 @@ from .heroes import RACES, of_rank
 
 MONTHLY, WEEKLY = 0, 1
 ALL_WEEKS = [0, 1, 2, 3]
-SEAL_HUNT, ONLINE = 5, 10
+SEAL_HUNT, ONLINE, ERRANDS, ARENA_GLORY = 5, 10, 15, 16
 COUNTER, ITEMS_HELD = 1, 2
 # kind, name, what to do, what is counted, goals, reward item and its amount for each step's number, weeks
 EVENTS = [(1, "Monster Hunt", "Defeat monsters in the Forbidden Land.", "Monsters defeated", [3, 8, 15, 30,
@@ -21,18 +21,22 @@ EVENTS = [(1, "Monster Hunt", "Defeat monsters in the Forbidden Land.", "Monster
            "potion", 30, ALL_WEEKS),
           *[(5 + n, f"{race.title()} Honour", f"Win fights with {race} heroes in your team.", "Honour",
              [20, 60, 120, 200, 300], "raresoul", 10, [n - 1]) for n, race in enumerate(RACES[1:], 1)],
-          (15, "Errand Week", "Finish dispatch missions.", "Missions finished", [2, 5, 10, 15,
-                                                                                 25], "talent", 20, ALL_WEEKS),
-          (16, "Arena Glory", "Fight in the arena. A win counts for more.", "Glory", [10, 30, 60, 100,
-                                                                                      150], "honour", 60, ALL_WEEKS)]
+          (ERRANDS, "Errand Stars", "Finish dispatch missions. Each counts its stars.", "Stars earned",
+           [10, 30, 60, 100, 150], "talent", 20, ALL_WEEKS),
+          (ARENA_GLORY, "Arena Glory", "Fight in the arena. A win counts for more.", "Glory", [10, 50, 120, 250, 400],
+           "honour", 60, ALL_WEEKS)]
 ONLINE_MINUTES = [1, 5, 10, 20, 30, 45, 60, 90, 120, 180, 240]
 DICE_LAPS, DICE_SQUARES = [1, 2, 3, 4, 5], 26
 DICE_PRIZES = ["coin 2000", "diamond 20", "essence 1200", "potion 15", "iron 60", "raresoul 5", "talent 10"]
 SUPPLY_PACK = 30
 MONTH_CARD, SUPER_MONTH_CARD = 7, 8
-FESTIVALS = [("New Year", "A fresh page", "firework-rocket"), ("Thaw Day", "The ice goes out", "sprout"),
-             ("Midsummer", "The longest light", "sunflower"), ("Harvest Home", "The barns are full", "wheat"),
-             ("Lantern Night", "Lights on the water", "paper-lantern"), ("Midwinter", "Fires and feasting", "snowman")]
+# One for each month, in the order of the album's pictures.
+FESTIVALS = [("New Year", "A fresh page", "firework-rocket"), ("Candle Eve", "A light in every window", "candles"),
+             ("Thaw Day", "The ice goes out", "sprout"), ("Kite Day", "The wind off the fells", "kite"),
+             ("Blossom Fair", "Garlands on the doors", "flowers"), ("Midsummer", "The longest light", "sunflower"),
+             ("Regatta", "Sails on the tarn", "sailboat"), ("Honey Fair", "The hives are heavy", "honeypot"),
+             ("Harvest Home", "The barns are full", "wheat"), ("Lantern Night", "Lights on the water", "paper-lantern"),
+             ("Bonfire Eve", "Sparks over the vale", "campfire"), ("Midwinter", "Fires and feasting", "snowman")]
 # Drop tables that the activity centre's web rewards name by id.
 WEB_REWARDS = {
     80201: "diamond 100 + scroll 1", 80202: "diamond 200 + scroll 2", 80301: "diamond 50", 80302: "diamond 100", 80303:
@@ -50,8 +54,9 @@ def build(game):
     for kind, name, text, counted, goals, key, amount, weeks in EVENTS:
         condition = dict(condition=ITEMS_HELD, item=game.item_ids["seal"]) if kind == SEAL_HUNT else dict(
             condition=COUNTER)
+        period = MONTHLY if kind in (ERRANDS, ARENA_GLORY) else WEEKLY
         for step, goal in enumerate(goals):
-            sheet.add(kind=kind, restarts=WEEKLY, weeks=weeks, step=step, goal=goal, name=name, title=name, text=text,
+            sheet.add(kind=kind, restarts=period, weeks=weeks, step=step, goal=goal, name=name, title=name, text=text,
                       **condition, bar=f"{counted}: {{0}}", reward=game.drop(f"{key} {amount * (step + 1)} + dice 1"))
     for step, minutes in enumerate(ONLINE_MINUTES):
         reward = "scroll 2" if minutes == ONLINE_MINUTES[-1] else ["diamond 20", "purse 1", "vial 1", "potion 30"

@@ -61,6 +61,10 @@ void GameKernel::OnMsgCallback_Feel(const MSG_INFO_FEEL& msg) {
     Player* player = LocalPlayer();
     if (player && player->GetPlayerData() && msg.uFPower != 0) {
         player->MissionActivityAddMissionData(eMATWeekRirAcitityOpen, msg.uFPower);
+        // Time online earns rewards with no other reply to light their badges.
+        for (const eUIGameWndType window : {eUIWorldType, eUINavFrame, eUINolveType, eUIWeekOnlineType}) {
+            if (Screens().Manager().IsWndShow(window)) Screens().Manager().UpdateWnd(window);
+        }
     }
     Log::Info("FEEL:{0}", msg.uTime);
 }

@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/host/Encoding.h"
 #include "engine/host/Http.h"
+#include "engine/host/HttpLog.h"
 #include "engine/host/Prefs.h"
 #include "model/Player.h"
 #include "net/session/Network.h"
@@ -19,20 +20,6 @@ namespace {
 constexpr const char* kRegionUrlKey = "VOST_REGION_URL";
 constexpr const char* kRegionSourceKey = "VOST_REGION_SOURCE";
 constexpr uint32_t kMaxPayRetries = 9;
-
-void LogFailure(const HttpResponse& response) {
-    const char* state = NameOf(response.state);
-    switch (response.state) {
-        case HttpState::Finished:
-            return Log::Warning(
-                "Request finished Successfully, but the server sent an error. Status Code: {0}-{1} Message: {2}",
-                response.statusCode, response.message, response.body);
-        case HttpState::Error: return Log::Error("Request Finished with Error! {0}", state);
-        case HttpState::Aborted: return Log::Warning("Request Aborted! {0}", state);
-        case HttpState::ConnectionTimedOut: return Log::Error("Connection Timed Out! {0}", state);
-        case HttpState::TimedOut: return Log::Error("Processing the request Timed Out! {0}", state);
-    }
-}
 
 // A reply that cannot be understood neither confirms nor refuses: the purchase keeps waiting for verification.
 void ApplyPayVerdict(const std::string& body) {

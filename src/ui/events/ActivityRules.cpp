@@ -9,18 +9,9 @@
 namespace tarnvale::activity {
 namespace {
 
-constexpr uint32_t kDaysPerWeek = 7;
-
-Standing StandingFrom(bool claimed, bool reached) {
-    if (claimed) return Standing::Claimed;
-    return reached ? Standing::Waiting : Standing::UnderWay;
-}
-
 template <class Row>
-std::vector<const Row*> ByStanding(std::vector<const Row*> rows) {
-    std::erase(rows, nullptr);
-    std::ranges::stable_sort(rows, {}, [](const Row* row) { return StandingOf(*row); });
-    return rows;
+std::vector<const Row*> ByState(std::vector<const Row*> rows) {
+    return InListOrder(std::move(rows), [](const Row& row) { return StateOf(row); });
 }
 
 }  // namespace
@@ -39,45 +30,52 @@ bool IsCastleMassOpen() {
     return SecondsUntilAge(Tables()->GetMissionConfig()->uCastleMassMissionDayLimit) > 0;
 }
 
-Standing LuxuryLoginStanding(uint32_t day) {
+TaskState LuxuryLoginState(uint32_t day) {
     const bool exists = day < Tables()->GetMissionConfig()->listLoginDaysLuxuryRewardDroptable.size();
-    return StandingFrom(HasBit(Record().uLoginDayLuxuryRewardGotMask, day), exists && day < Record().uLoginDays);
+    return TaskStateOf(HasBit(Record().uLoginDayLuxuryRewardGotMask, day), exists && day < Record().uLoginDays);
 }
 
-Standing CastleMassStanding(uint32_t milestone) {
+TaskState CastleMassState(uint32_t milestone) {
     const uint32_t* goal = RowAt(Tables()->GetMissionConfig()->listCastleMassMissionConditionData, milestone);
-    return StandingFrom(HasBit(Record().uCastleMassRewardGotMask, milestone),
-                        goal && Record().arrAchievementData[eATSummonEliteHeroAmount] >= *goal);
+    return TaskStateOf(HasBit(Record().uCastleMassRewardGotMask, milestone),
+                       goal && Record().arrAchievementData[eATSummonEliteHeroAmount] >= *goal);
 }
 
-Standing StandingOf(const MissionData& trialMission) {
-    return StandingFrom(LocalPlayer()->NewActivityIsLordTrialMissionFinish(trialMission._type),
-                        Record().arrLordTrialMissionData.at(trialMission._type) >= trialMission._tagData);
+TaskState StateOf(const MissionData& trialMission) {
+    return TaskStateOf(LocalPlayer()->NewActivityIsLordTrialMissionFinish(trialMission._type),
+                       Record().arrLordTrialMissionData.at(trialMission._type) >= trialMission._tagData);
 }
 
-Standing StandingOf(const MissionActivityData& step) {
-    return StandingFrom(HasBit(Record().arrMissionActivityRewardGotMask.at(step.uType), step.uStep),
-                        LocalPlayer()->MissionActivityCanFinish(step.uType, step.uStep));
+TaskState StateOf(const MissionActivityData& step) {
+    return TaskStateOf(IsClaimed(step), LocalPlayer()->MissionActivityCanFinish(step.uType, step.uStep));
 }
 
 std::vector<const MissionData*> TrialMissionsOf(uint32_t day) {
     std::vector<const MissionData*> missions;
     for (uint32_t i = 0; i < kTrialMissionsPerDay; ++i)
         missions.push_back(Tables()->GetMissionConfig()->GetLordTrialMissionDataByType(day * kTrialMissionsPerDay + i));
-    return ByStanding(std::move(missions));
+    return ByState(std::move(missions));
 }
 
 std::vector<const MissionActivityData*> StepsOfActivity(uint32_t type) {
     const MissionActivityConfig& table = *Tables()->GetMissionActivityConfig();
     std::vector<const MissionActivityData*> steps;
     for (uint32_t step = 0; step < table.GetDataAmount(type); ++step) steps.push_back(table.GetData(type, step));
-    return ByStanding(std::move(steps));
+    return ByState(std::move(steps));
 }
 
 uint32_t ProgressOf(const MissionActivityData& step) {
     if (step.uMAConditionType == MissionActivityData::kConditionHoldItems)
         return LocalPlayer()->GetBackPackage()->QueryItemAmount(step.uMAConditionId);
     return Record().arrMissionActivityData.at(step.uType);
+}
+
+bool IsClaimed(const MissionActivityData& step) {
+    return HasBit(Record().arrMissionActivityRewardGotMask.at(step.uType), step.uStep);
+}
+
+void ClaimStep(const MissionActivityData& step) {
+    Net()->Request_Action(actionMissionActivityGetReward, step.uType, step.uStep);
 }
 
 uint32_t SignInToday() {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "ui/framework/Ui.h"
+#include "model/PlayerBookkeeping.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/TaskState.h"
 
 // What the tabs of the activity centre and their badges agree on. All of it needs a player.
 namespace tarnvale {
@@ -12,28 +14,23 @@ struct MissionData;
 
 namespace activity {
 
+using bookkeeping::HasBit;
+
 inline constexpr uint32_t kLuxuryLoginDays = 7;
 inline constexpr uint32_t kTrialScoreSteps = 5;
 inline constexpr uint32_t kTrialMissionsPerDay = 10;
 inline constexpr uint32_t kCastleMilestones = 5;
-inline constexpr size_t kRewardSlots = 5;
 
 enum HolidayChest : uint32_t { kFreeChest, kShareChest, kVideoChest, kPurchaseChest, kHolidayChests };
 
-/// Where a reward stands, in the order that lists show them.
-enum class Standing { Waiting, UnderWay, Claimed };
-
 inline _stPlayerData& Record() {
     return *LocalPlayer()->GetPlayerData();
-}
-inline bool HasBit(uint32_t mask, uint32_t bit) {
-    return (mask & GobalFun::GetBitsMask(bit)) != 0;
 }
 inline bool HasFlag(uint32_t bit) {
     return HasBit(Record().uMyFlag, bit);
 }
 inline void SetFlag(uint32_t bit) {
-    Record().uMyFlag |= GobalFun::GetBitsMask(bit);
+    Record().uMyFlag |= bookkeeping::Bit(bit);
 }
 
 /// Seconds until the role is that many days old.
@@ -41,14 +38,17 @@ uint32_t SecondsUntilAge(uint32_t days);
 bool IsLordTrialOpen();
 bool IsCastleMassOpen();
 
-Standing LuxuryLoginStanding(uint32_t day);
-Standing CastleMassStanding(uint32_t milestone);
-Standing StandingOf(const MissionData& trialMission);
-Standing StandingOf(const MissionActivityData& step);
-/// These two leave out what the table lacks, and are ordered by standing.
+TaskState LuxuryLoginState(uint32_t day);
+TaskState CastleMassState(uint32_t milestone);
+TaskState StateOf(const MissionData& trialMission);
+TaskState StateOf(const MissionActivityData& step);
+/// These two leave out what the table lacks, and are ordered by state.
 std::vector<const MissionData*> TrialMissionsOf(uint32_t day);
 std::vector<const MissionActivityData*> StepsOfActivity(uint32_t type);
 uint32_t ProgressOf(const MissionActivityData& step);
+bool IsClaimed(const MissionActivityData& step);
+/// Unlike `Claim`, this leaves the room in the backpack for the server to judge.
+void ClaimStep(const MissionActivityData& step);
 
 /// The day of the seven-day sign-in, from 0.
 uint32_t SignInToday();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/Screens.h"
 #include "core/screens/WindowTypes.h"
 #include "map/screens/guiWorld.h"
 #include "ui/framework/guiManager.h"
@@ -15,6 +16,24 @@ inline void GoToHomePage(int32_t page) {
 inline void GoToWorld(guiWorld::Function function) {
     GoToHomePage(kNavPageWorld);
     Gui()->GetWorldWnd()->OnClickWorldrFunc(function, 0, true);
+}
+
+/// Enters a place of the world hub, also during the tutorial.
+inline void OpenWorldFunction(guiWorld::Function function) {
+    Gui()->GetWorldWnd()->OnClickWorldrFunc(function);
+}
+
+/// Backs out of team selection, and answers whether it was showing.
+inline bool LeaveTeamSelection() {
+    if (!Gui()->IsWndShow(eUISelectTeamType)) return false;
+    Screens().SelectTeam().OnClickBack(false);
+    return true;
+}
+
+/// Leaves a full-screen page for the home frame; whom the unlock guide brought there goes on with the campaign.
+inline void ReturnHome(bool fromGuide) {
+    GoToHomePage(fromGuide ? kNavPageWorld : 0);
+    if (fromGuide) OpenWorldFunction(guiWorld::kCampaign);
 }
 
 }  // namespace tarnvale

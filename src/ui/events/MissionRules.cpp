@@ -25,8 +25,7 @@ constexpr uint32_t kDispatchClaimed = 0xFFFFFFFF;
 
 template <class Row>
 std::vector<const Row*> ByState(const _stPlayerData& data, std::vector<const Row*> rows) {
-    std::ranges::stable_sort(rows, {}, [&](const Row* row) { return StateOf(data, *row); });
-    return rows;
+    return InListOrder(std::move(rows), [&](const Row& row) { return StateOf(data, row); });
 }
 
 }  // namespace

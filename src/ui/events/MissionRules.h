@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/MissionEnums.h"
+#include "ui/events/TaskState.h"
 
 // The rules behind the mission windows, apart from any node.
 namespace tarnvale {
@@ -16,9 +17,6 @@ struct ActivityData;
 struct MissionData;
 struct MolinMissionData;
 struct _stPlayerData;
-
-/// How far a mission or an achievement has come, in the order in which they are listed.
-enum class TaskState { Claimable, Unfinished, Claimed };
 
 uint32_t CounterOf(const _stPlayerData& data, const MissionData& mission);
 TaskState StateOf(const _stPlayerData& data, const MissionData& mission);

@@ -1,17 +1,14 @@
 #include "ui/events/guiActivity.h"
 
-#include "data/tables/ActivityConfig.h"
+#include "data/ActivityCalendar.h"
 #include "model/PlayerBookkeeping.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/MissionRules.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 
 namespace tarnvale {
 namespace {
-
-constexpr uint32_t kDaysPerWeek = 7;
-constexpr uint32_t kWeeksPerCycle = 4;
-constexpr size_t kRewardSlots = 5;
 
 const WindowClass<guiActivity> kWindow("layouts/events/Activity");
 
@@ -20,9 +17,7 @@ bool HasWeekday(const ActivityData& row, uint32_t daysFromToday = 0) {
 }
 
 bool IsOpenToday(const ActivityData& row) {
-    const bool thisWeek =
-        row.uWeekLoop == ActivityData::kEveryWeek || row.uWeekLoop == Kernel()->GetOpenWeeks() % kWeeksPerCycle;
-    return thisWeek && HasWeekday(row);
+    return IsOpenOn(row, Kernel()->GetOpenWeeks(), Kernel()->GetWeekDay());
 }
 
 /// The highest level passed, as far as the table has it.

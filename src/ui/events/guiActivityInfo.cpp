@@ -2,7 +2,8 @@
 
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/RobotConfig.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/MissionRules.h"
 #include "ui/items/ItemRules.h"
 
 namespace tarnvale {

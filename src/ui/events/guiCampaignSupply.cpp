@@ -3,7 +3,7 @@
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
 #include "model/PlayerBookkeeping.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
 #include "ui/shop/Purchases.h"
 #include "ui/shop/guiMarket.h"
 
@@ -13,8 +13,6 @@ using bookkeeping::_IAP_CAMPAIGN_SUPPLY_MARKETID_;
 using bookkeeping::ValueAt;
 
 namespace {
-
-constexpr size_t kRewardSlots = 5;
 
 const WindowClass<guiCampaignSupply> kWindow("layouts/events/CampaignSupply");
 
@@ -63,7 +61,7 @@ void guiCampaignSupply::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 }
 
 void guiCampaignSupply::OnFixedUpdate() {
-    if (EveryNthFrame(10)) UpdateLeaveTime();
+    if (EveryNthFrame(kFramesPerCountDown)) UpdateLeaveTime();
 }
 
 void guiCampaignSupply::UpdateLeaveTime() {

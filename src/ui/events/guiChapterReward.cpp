@@ -1,7 +1,8 @@
 #include "ui/events/guiChapterReward.h"
 
 #include "data/tables/CampaignLevelConfig.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/MissionRules.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/ItemRules.h"
 

@@ -1,7 +1,8 @@
 #include "ui/events/guiHeroMission.h"
 
 #include "data/tables/MolinMissionConfig.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/MissionRules.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/items/ItemRules.h"
@@ -55,7 +56,7 @@ void guiHeroMission::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 }
 
 void guiHeroMission::OnUpdate() {
-    if (EveryNthFrame(10)) UpdateUIInfo();
+    if (EveryNthFrame(kFramesPerCountDown)) UpdateUIInfo();
 }
 
 void guiHeroMission::UpdateUIInfo() {

@@ -1,15 +1,14 @@
 // The panel in which the heroes for a dispatch mission are chosen.
 #include "data/tables/MolinMissionConfig.h"
 #include "model/Molin.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/MissionRules.h"
 #include "ui/events/guiHeroMission.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/heroes/HeroRules.h"
 
 namespace tarnvale {
 namespace {
-
-constexpr size_t kRewardSlots = 5;
 
 std::vector<Molin*> HeroesAtHome() {
     return HeroesOf(*LocalPlayer(), [](Molin& hero) { return !guiHeroMission::IsMolinAssign(hero.GetId()); });

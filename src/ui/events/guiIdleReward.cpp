@@ -7,7 +7,7 @@
 #include "data/tables/VipConfig.h"
 #include "model/PlayerBookkeeping.h"
 #include "net/wire/Messages.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/guiHeroFireReset.h"
 #include "ui/items/guiItemDesc.h"

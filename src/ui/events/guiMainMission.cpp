@@ -3,11 +3,11 @@
 #include "data/tables/CampaignLevelConfig.h"
 #include "data/tables/MissionDataConfig.h"
 #include "model/PlayerBookkeeping.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/ItemRules.h"
-#include "ui/social/SocialUi.h"
 
 namespace tarnvale {
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint32_t kFirstStep = MissionDataConfig::kMainLineBegin;
 constexpr uint32_t kPictures = 26;
-constexpr size_t kRewardSlots = 4;
+constexpr size_t kDetailSlots = 4;
 constexpr int32_t kTalkSeconds = 1;
 constexpr float kDescriptionTop = 150;
 constexpr Vec3 kBattleMarkOffset{0, 40, 0};
@@ -123,7 +123,7 @@ uint32_t guiMainMission::StepOfCell(uint32_t idx) const {
 
 void guiMainMission::UpdateUIInfo() {
     if (!IsShowing() || !LocalPlayer()) return;
-    social::ShowSelectedTab(_arrMenuTab, _idxMenuTab);
+    ShowSelectedTab(_arrMenuTab, _idxMenuTab);
     SetShown(_tfMissionInfo, _idxMenuTab == kMainLine);
     SetShown(_tfMain, _idxMenuTab == kMainLine);
     SetShown(_tfWorldMap, _idxMenuTab == kWorldMap);
@@ -182,7 +182,7 @@ void guiMainMission::UpdateMissionInfo(_eLineMissionType line, uint32_t idMissio
 
     const bool finished = idMission < LocalPlayer()->GetCurrentLineMissionId(line);
     const bool canFinish = LocalPlayer()->IsLineMissionCanFinish(line, idMission);
-    const auto slots = RequireAll<Button>(info, "Grid (item)/Slot ({0})", kRewardSlots);
+    const auto slots = RequireAll<Button>(info, "Grid (item)/Slot ({0})", kDetailSlots);
     UpdateRewardSlot(row->_idDroptable, slots);
     for (const Button* slot : slots) SetShown(slot->GetNode(), "Image (Got)", finished);
     SetShown(info, "Image (finish)", finished);

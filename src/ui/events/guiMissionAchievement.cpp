@@ -5,14 +5,15 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Scene.h"
 #include "model/PlayerBookkeeping.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
+#include "ui/events/MissionRules.h"
 #include "ui/events/StepTrack.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/guiScreenTip.h"
 #include "ui/framework/uiGameCell.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/ItemRules.h"
-#include "ui/social/SocialUi.h"
 
 namespace tarnvale {
 
@@ -23,7 +24,6 @@ namespace {
 constexpr uint32_t kFlyingStars = 10;
 constexpr float kFlightSeconds = 1;
 constexpr float kRollSeconds = 0.5f;
-constexpr size_t kAchievementSlots = 5;
 
 std::vector<TrackStep> ScoreSteps(const _stPlayerData& data, _eMissionMainType period) {
     std::vector<TrackStep> steps = TrackSteps(Tables()->GetMissionConfig()->_arrListScoreStep[period],
@@ -48,7 +48,7 @@ protected:
     static guiMissionAchievement& Window() { return *Gui()->GetMissionAchievement(); }
 
     void DrawProgress(uint32_t value, uint32_t target) {
-        Require<Image>("Image (Bar)/Bar")->SetFillAmount(static_cast<float>(value) / static_cast<float>(target));
+        FillBar(GetNode(), "Image (Bar)/Bar", value, target);
         FormatFill(GetNode(), "TextMeshPro Text (value)", GobalFun::FormatKFlag(value), GobalFun::FormatKFlag(target));
     }
 
@@ -104,7 +104,7 @@ public:
                 if (RequireFreeSlots()) Net()->Request_Action(actionGetAchievementReward, row->_uType, stage);
             });
 
-        const auto slots = RequireAll<Button>(GetNode(), "Grid(rewards)/Slot ({0})", kAchievementSlots);
+        const auto slots = RequireAll<Button>(GetNode(), "Grid(rewards)/Slot ({0})", kRewardSlots);
         UpdateRewardSlot(row->_arrReward[stage], slots);
         for (const Button* slot : slots) SetShown(slot->GetNode(), "Got", finished);
         NameCell(idx);
@@ -148,7 +148,7 @@ void guiMissionAchievement::OnClickMenuTab(int32_t idx) {
 }
 
 void guiMissionAchievement::OnUpdate() {
-    if (!EveryNthFrame(10) || !LocalPlayer()) return;
+    if (!EveryNthFrame(kFramesPerCountDown) || !LocalPlayer()) return;
     UpdateRichInfo();
     if (_idxMenuTab != kAchievements) UpdateLeaveTime();
 }
@@ -156,7 +156,7 @@ void guiMissionAchievement::OnUpdate() {
 void guiMissionAchievement::UpdateUIInfo() {
     if (!IsShowing() || !LocalPlayer()) return;
     UpdateRichInfo();
-    social::ShowSelectedTab(_arrMenuTab, _idxMenuTab);
+    ShowSelectedTab(_arrMenuTab, _idxMenuTab);
     SetShown(_tfMission, _idxMenuTab != kAchievements);
     SetShown(_tfAchievement, _idxMenuTab == kAchievements);
     if (_idxMenuTab == kAchievements) {

@@ -1,14 +1,10 @@
 // Where the go button of each mission and achievement leads.
-#include "ui/events/MissionUi.h"
+#include "ui/events/EventUi.h"
 #include "ui/events/guiMissionAchievement.h"
+#include "ui/events/guiRirActivity.h"
 
 namespace tarnvale {
 namespace {
-
-constexpr int32_t kDiceTab = 3;
-constexpr int32_t kDicePage = 3;
-constexpr int32_t kShareTab = 4;
-constexpr int32_t kSharePage = 3;
 
 // Each of these answers whether it has led anywhere.
 
@@ -35,8 +31,12 @@ bool ToWindow(eUIGameWndType window, int32_t nData1 = 0, int32_t nData2 = 0) {
     return true;
 }
 
-bool ToEvent(int32_t tab, int32_t page) {
-    return ToPage(kNavPageWorld) && ToWindow(eUIRirActivityType, tab, page);
+bool ToDice() {
+    return ToPage(kNavPageWorld) && ToWindow(eUIRirActivityType, guiRirActivity::kMonthTab, guiRirActivity::kDice);
+}
+
+bool ToSharing() {
+    return ToPage(kNavPageWorld) && ToWindow(eUIRirActivityType, guiRirActivity::kOtherTab, guiRirActivity::kShare);
 }
 
 bool ToGuild() {
@@ -53,13 +53,13 @@ bool GoDaily(uint32_t type) {
         case eDMTTowerPass: return ToPlace(eSLockTower, guiWorld::kKingTower);
         case eDMTUpgradeHero:
         case eDMTStrengthenEquipment: return ToPage(eUIHeroListType);
-        case eDMTDice: return ToEvent(kDiceTab, kDicePage);
+        case eDMTDice: return ToDice();
         case eDMTExpedition: return ToPlace(eSLockExpedition, guiWorld::kExpedition);
         case eDMTPVP: return ToPlace(eSLockPVP, guiWorld::kArena);
         case eDMTShopping: return ToPlace(eSLockShop, guiWorld::kShop);
         case eDMTInbornUpgrade: return ToPage(eSLockInborn, eUIInbornType);
         case eDMTGodEquipmentUpgrade: return ToPage(eSLockGodWeapon, eUIGodWeaponType);
-        case eDMTShare: return ToEvent(kShareTab, kSharePage);
+        case eDMTShare: return ToSharing();
         default: return true;
     }
 }
@@ -69,7 +69,7 @@ bool GoWeekly(uint32_t type) {
         case eWMTExpeditionLoop: return ToPlace(eSLockExpedition, guiWorld::kExpedition);
         case eWMTShopping: return ToPlace(eSLockShop, guiWorld::kShop);
         case eWMTPVPTimes: return ToPlace(eSLockPVP, guiWorld::kArena);
-        case eWMTDiceTimes: return ToEvent(kDiceTab, kDicePage);
+        case eWMTDiceTimes: return ToDice();
         case eWMTCampaignPass: return ToPlace(guiWorld::kCampaign);
         case eWMTIdleGetCoin: return ToPage(kNavPageWorld);
         case eWMTTowerNormalPass:
@@ -108,7 +108,7 @@ bool guiMissionAchievement::OnClickAchievementGo(uint32_t type) {
         case eATSpinOQiTotalValue:
         case eATSummonEliteHeroAmount: return ToPlace(guiWorld::kSummon);
         case eATShoppingTimes: return ToPlace(eSLockShop, guiWorld::kShop);
-        case eATShereDaytimes: return ToEvent(kShareTab, kSharePage);
+        case eATShereDaytimes: return ToSharing();
         case eATGodWeaponTotalLevel: return ToPage(eSLockGodWeapon, eUIGodWeaponType);
         case eATInbornTotalLevel: return ToPage(eSLockInborn, eUIInbornType);
         case eATRelicEquipmentCollect:

@@ -4,14 +4,12 @@
 #include "data/tables/MissionActivityConfig.h"
 #include "platform/ChannelInterface.h"
 #include "ui/events/ActivityRules.h"
-#include "ui/framework/widgets/ValueWidgets.h"
+#include "ui/framework/Tabs.h"
 
 namespace tarnvale {
 namespace {
 
 const WindowClass<guiRirActivity> kWindow("layouts/events/RirActivity");
-
-constexpr uint32_t kFramesPerCountDown = 10;
 
 /// Names a sub-tab after its mission activity, and hides it in the weeks in which that is closed.
 void DrawActivityTab(const Button* button, uint32_t type) {
@@ -25,10 +23,8 @@ void DrawActivityTab(const Button* button, uint32_t type) {
 }  // namespace
 
 void guiRirActivity::Menu::Select(int32_t selected) const {
-    for (int32_t i = 0; i < std::ssize(buttons); ++i) {
-        const Node* button = buttons[i]->GetNode();
-        SetShown(button, "Image (select)", i == selected);
-        if (auto* colors = button->Find<uiColorSelecter>(kLabel)) colors->ChangeColor(i == selected ? 0 : 1);
+    ShowSelectedTab(buttons, selected);
+    for (int32_t i = 0; i < std::ssize(panels); ++i) {
         if (panels[i]) SetShown(panels[i], i == selected);
     }
 }

@@ -23,16 +23,16 @@ bool Asks(uint32_t index, int32_t tab, int32_t subTab) {
            index - index % kItemsPerSubTab == guiRirActivity::BadgeOf(tab, subTab);
 }
 
-bool AnyWaiting(uint32_t count, Standing (*standingOf)(uint32_t)) {
+bool AnyWaiting(uint32_t count, TaskState (*stateOf)(uint32_t)) {
     for (uint32_t i = 0; i < count; ++i) {
-        if (standingOf(i) == Standing::Waiting) return true;
+        if (stateOf(i) == TaskState::Claimable) return true;
     }
     return false;
 }
 
 bool IsTrialDayWaiting(uint32_t day) {
     return std::ranges::any_of(TrialMissionsOf(day), [](const MissionData* mission) {
-        return Record().uLoginDays >= mission->_uLoginDaysLimit && StandingOf(*mission) == Standing::Waiting;
+        return Record().uLoginDays >= mission->_uLoginDaysLimit && StateOf(*mission) == TaskState::Claimable;
     });
 }
 
@@ -45,7 +45,7 @@ bool IsTrialScoreWaiting() {
 
 bool IsActivityWaiting(uint32_t type) {
     const auto steps = StepsOfActivity(type);
-    return !steps.empty() && StandingOf(*steps.front()) == Standing::Waiting;
+    return !steps.empty() && StateOf(*steps.front()) == TaskState::Claimable;
 }
 
 void DrawBadges(guiRirActivity& window, uiGameWnd::Buttons buttons, const std::function<uint32_t(int32_t)>& indexOf) {
@@ -70,10 +70,10 @@ bool guiRirActivity::IsRedPointLogic(uint32_t index) {
 }
 
 bool guiRirActivity::HasNewcomerBadge(uint32_t index) {
-    if (Asks(index, kNewTab, kCastleMass) && IsCastleMassOpen() && AnyWaiting(kCastleMilestones, CastleMassStanding))
+    if (Asks(index, kNewTab, kCastleMass) && IsCastleMassOpen() && AnyWaiting(kCastleMilestones, CastleMassState))
         return true;
     if (!IsLordTrialOpen()) return false;
-    if (Asks(index, kNewTab, kLuxuryLogin) && AnyWaiting(kLuxuryLoginDays, LuxuryLoginStanding)) return true;
+    if (Asks(index, kNewTab, kLuxuryLogin) && AnyWaiting(kLuxuryLoginDays, LuxuryLoginState)) return true;
 
     const bool wholeTrial = index == kAnyBadge || index == BadgeOf(kNewTab) || index == kTrialBadge;
     for (uint32_t day = 0; day < _UI_TRAIL_MENU_TAB_MAX_; ++day) {

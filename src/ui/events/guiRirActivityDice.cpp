@@ -38,7 +38,7 @@ const MissionActivityConfig& Board() {
 }
 
 uint32_t ChosenHeroItem() {
-    return Record().uDiceLoopRewardMask >> 16;
+    return bookkeeping::HighHalf(Record().uDiceLoopRewardMask);
 }
 
 void DrawHeroChoice(const Node* lastStep) {

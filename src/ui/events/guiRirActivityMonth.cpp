@@ -12,7 +12,6 @@ namespace {
 using namespace activity;
 
 constexpr uint32_t _UI_CONTINUE_LOGIN_DAYS_MAX_ = 28;
-constexpr uint32_t kDaysPerRow = 7;
 constexpr uint32_t kLastRowAtTop = 2;
 constexpr float kRowHeight = 172;
 
@@ -54,7 +53,7 @@ void guiRirActivity::Month_Accumulate_Sign_UpdateUIInfo() {
         SetShown(cell, "Image (effect)", day == claimed);
         SetSprite(cell, "", day == claimed ? _sprContinueLoginRewardBGCurrent : _sprContinueLoginRewardBGNormal);
     }
-    const uint32_t topRow = std::min(claimed / kDaysPerRow, kLastRowAtTop);
+    const uint32_t topRow = std::min(claimed / kDaysPerWeek, kLastRowAtTop);
     grid->SetAnchoredPosition({grid->AnchoredPosition().x, static_cast<float>(topRow) * kRowHeight});
 
     const bool done = claimed >= Record().uLoginDays;

@@ -6,11 +6,10 @@
 #include "platform/ChannelInterface.h"
 #include "platform/account/guiKXAccount.h"
 #include "ui/events/ActivityRules.h"
-#include "ui/events/Destinations.h"
 #include "ui/events/StepTrack.h"
 #include "ui/events/guiRirActivity.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/guiCommon.h"
-#include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/items/guiItemDesc.h"
 
 namespace tarnvale {
@@ -19,7 +18,6 @@ namespace {
 using namespace activity;
 
 constexpr size_t kSummarySlots = 10;
-constexpr int32_t kNavPageHeroes = 2;
 constexpr int32_t kDismissTab = 1;
 constexpr std::array kEliteHeroSources = {eUIHeroAwakenType, eUIShopType, eUISpinType};
 
@@ -66,12 +64,11 @@ Node* LoginCell(const Node* page, uint32_t day) {
 
 void DrawWaitForDay(const Node* box, uint32_t day) {
     if (day > Record().uLoginDays) return FormatFill(box, kLabel, day + 1 - Record().uLoginDays);
-    const uint32_t left = Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime();
-    SetText(box, kLabel, GobalFun::FormatLeaveTime(left, true));
+    SetText(box, kLabel, GobalFun::FormatLeaveTime(SecondsLeftToday(), true));
 }
 
 void DrawProgress(const Node* cell, uint32_t value, uint32_t goal) {
-    cell->Require<Image>("Image (bar)/Image")->SetFillAmount(static_cast<float>(value) / static_cast<float>(goal));
+    FillBar(cell, "Image (bar)/Image", value, goal);
     FormatFill(cell, "Image (bar)/TextMeshPro Text", value, goal);
 }
 
@@ -144,12 +141,12 @@ void guiRirActivity::New_Login_UpdateUIInfo() {
         const uint32_t* reward = RowAt(Missions().listLoginDaysLuxuryRewardDroptable, day);
         SetShown(cell, reward != nullptr);
         if (!reward) continue;
-        const Standing standing = LuxuryLoginStanding(day);
+        const TaskState state = LuxuryLoginState(day);
         FormatFill(cell, "TextMeshPro Text (desc)", day + 1);
-        SetShown(cell, "Finish", standing == Standing::Claimed);
-        SetShown(cell, "Button(Get)", standing == Standing::Waiting);
-        SetShown(cell, "Button(Time)", standing == Standing::UnderWay);
-        if (standing == Standing::UnderWay) DrawWaitForDay(cell->Require("Button(Time)"), day);
+        SetShown(cell, "Finish", state == TaskState::Claimed);
+        SetShown(cell, "Button(Get)", state == TaskState::Claimable);
+        SetShown(cell, "Button(Time)", state == TaskState::Unfinished);
+        if (state == TaskState::Unfinished) DrawWaitForDay(cell->Require("Button(Time)"), day);
         UpdateRewardSlot(*reward, RewardSlotsOf(cell));
     }
 }
@@ -162,12 +159,9 @@ void guiRirActivity::New_Login_OnClickLoginRewardGet(uint32_t day) {
 
 void guiRirActivity::New_Trail_UpdateUIInfo() {
     const Node* page = Page(kNewTab, kLordTrial);
-    SelectTab(_trialDays, _idxNewTrailMenuTab);
-    for (uint32_t day = 0; day < _trialDays.size(); ++day) {
-        const Node* tab = _trialDays[day]->GetNode();
-        tab->Require<uiColorSelecter>(kLabel)->ChangeColor(day == _idxNewTrailMenuTab ? 0 : 1);
-        SetShown(tab, "Image (lock)", day >= Record().uLoginDays);
-    }
+    ShowSelectedTab(_trialDays, _idxNewTrailMenuTab);
+    for (uint32_t day = 0; day < _trialDays.size(); ++day)
+        SetShown(_trialDays[day]->GetNode(), "Image (lock)", day >= Record().uLoginDays);
 
     const uint32_t score = LocalPlayer()->GetMoney(eMoneyTrialScore);
     DrawStepTrack(page->Require("Image (Info)"),
@@ -186,13 +180,13 @@ void guiRirActivity::New_Trail_UpdateUIInfo() {
 
 void guiRirActivity::DrawTrialMission(const Node* cell, const MissionData& mission) {
     const uint32_t type = mission._type;
-    const Standing standing = StandingOf(mission);
+    const TaskState state = StateOf(mission);
     SetText(cell, "TextMeshPro Text (desc)", mission.getName());
     DrawProgress(cell, Record().arrLordTrialMissionData[type], mission._tagData);
     UpdateRewardSlot(mission._idDroptable, RewardSlotsOf(cell));
-    SetShown(cell, "Finish", standing == Standing::Claimed);
-    SetShown(cell, "Button(Go)", standing == Standing::UnderWay);
-    SetShown(cell, "Button(Get)", standing == Standing::Waiting);
+    SetShown(cell, "Finish", state == TaskState::Claimed);
+    SetShown(cell, "Button(Go)", state == TaskState::Unfinished);
+    SetShown(cell, "Button(Get)", state == TaskState::Claimable);
     ResetButton(cell->Require<Button>("Button(Go)"), [this, type] { New_Trail_OnClickMissionGo(type); });
     ResetButton(cell->Require<Button>("Button(Get)"), [this, type] { New_Trail_OnClickGetReward(type); });
 }
@@ -251,12 +245,12 @@ void guiRirActivity::New_Trail_OnClickMissionGo(uint32_t type) {
     if (route.lock && !CheckSystemOpen(*route.lock, true)) return;
     OnClickClose();
     switch (route.goal) {
-        case Goal::Heroes: return GoToHomePage(kNavPageHeroes);
+        case Goal::Heroes: return GoToHomePage(eUIHeroListType);
         case Goal::Hub: return GoToHomePage(kNavPageWorld);
         case Goal::Place: return GoToWorld(route.place);
         case Goal::Summon: return Gui()->ShowWnd(eUISpinType);
         case Goal::Missions: return Gui()->ShowWnd(eUIMissionAchievementType);
-        case Goal::Dismiss: GoToHomePage(kNavPageHeroes); return Gui()->ShowWnd(eUIHeroFireResetType, kDismissTab);
+        case Goal::Dismiss: GoToHomePage(eUIHeroListType); return Gui()->ShowWnd(eUIHeroFireResetType, kDismissTab);
         case Goal::Share:
             Gui()->ShowWnd(eUIRirActivityType);
             OnClickMenuTab(kOtherTab);
@@ -273,12 +267,12 @@ void guiRirActivity::New_Mass_UpdateUIInfo() {
         const uint32_t* reward = RowAt(Missions().listCastleMassMissionRewardDroptbale, k);
         SetShown(cell, goal && reward);
         if (!goal || !reward) continue;
-        const Standing standing = CastleMassStanding(k);
+        const TaskState state = CastleMassState(k);
         DrawProgress(cell, Record().arrAchievementData[eATSummonEliteHeroAmount], *goal);
         UpdateRewardSlot(*reward, RequireAll<Button>(cell, "Image (reward)/uiSlot ({0})", kRewardSlots));
-        SetShown(cell, "Image (Got)", standing == Standing::Claimed);
-        SetShown(cell, "TextMeshPro Text (notfinish)", standing == Standing::UnderWay);
-        SetShown(cell, "Button(Get)", standing == Standing::Waiting);
+        SetShown(cell, "Image (Got)", state == TaskState::Claimed);
+        SetShown(cell, "TextMeshPro Text (notfinish)", state == TaskState::Unfinished);
+        SetShown(cell, "Button(Get)", state == TaskState::Claimable);
     }
     New_Mass_UpdateActivityTimeInfo();
 }

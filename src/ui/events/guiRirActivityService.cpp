@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/host/Device.h"
 #include "engine/host/Encoding.h"
+#include "engine/host/HttpLog.h"
 #include "engine/host/Prefs.h"
 #include "platform/ChannelInterface.h"
 #include "platform/WebService.h"
@@ -84,20 +85,6 @@ void AnnounceMail(uint32_t idMail, uint32_t idText) {
 void OnCodeReply(uint32_t res, uint32_t idMail) {
     if (res == kDone) return AnnounceMail(idMail, eGTDRirCommandExchangeSuccess);
     if (res <= kCodeRefusals.size()) Tip(kCodeRefusals[res - 1]);
-}
-
-void LogFailure(const HttpResponse& response) {
-    const char* state = NameOf(response.state);
-    switch (response.state) {
-        case HttpState::Finished:
-            return Log::Warning(
-                "Request finished Successfully, but the server sent an error. Status Code: {0}-{1} Message: {2}",
-                response.statusCode, response.message, response.body);
-        case HttpState::Error: return Log::Error("Request Finished with Error! {0}", state);
-        case HttpState::Aborted: return Log::Warning("Request Aborted! {0}", state);
-        case HttpState::ConnectionTimedOut: return Log::Error("Connection Timed Out! {0}", state);
-        case HttpState::TimedOut: return Log::Error("Processing the request Timed Out! {0}", state);
-    }
 }
 
 }  // namespace

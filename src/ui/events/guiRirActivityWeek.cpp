@@ -4,7 +4,6 @@
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
 #include "ui/events/ActivityRules.h"
-#include "ui/events/Destinations.h"
 #include "ui/events/guiRirActivity.h"
 #include "ui/items/ItemRules.h"
 

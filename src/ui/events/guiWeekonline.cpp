@@ -1,11 +1,12 @@
 #include "ui/events/guiWeekonline.h"
 
 #include "data/tables/MissionActivityConfig.h"
-#include "model/PlayerBookkeeping.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/ActivityRules.h"
 
 namespace tarnvale {
 namespace {
+
+using namespace activity;
 
 const WindowClass<guiWeekonline> kWindow("layouts/events/Weekonline");
 
@@ -14,15 +15,11 @@ const MissionActivityData* StepRow(uint32_t step) {
 }
 
 uint32_t SecondsOnline() {
-    return LocalRecord()->arrMissionActivityData[eMATWeekRirAcitityOpen];
+    return Record().arrMissionActivityData[eMATWeekRirAcitityOpen];
 }
 
 bool IsReached(const MissionActivityData& row) {
     return SecondsOnline() >= row.uMAConditionData;
-}
-
-bool IsClaimed(const MissionActivityData& row) {
-    return bookkeeping::HasBit(LocalRecord()->arrMissionActivityRewardGotMask[eMATWeekRirAcitityOpen], row.uStep);
 }
 
 }  // namespace
@@ -78,7 +75,7 @@ bool guiWeekonline::IsRedPointLogic(uint32_t) {
 }
 
 void guiWeekonline::OnClickGetReward(const MissionActivityData& data) {
-    Net()->Request_Action(actionMissionActivityGetReward, data.uType, data.uStep);
+    ClaimStep(data);
 }
 
 }  // namespace tarnvale

@@ -30,14 +30,14 @@ void uiMissionActivityCell::ScrollCellIndex(int idx) {
                                                                 reached, kReachedColor, kShortColor);
     SetText(cell, "TextMeshPro Text (desc)", Format(first->gtBar.GetText(), count));
 
-    if (activity::StandingOf(*step) == activity::Standing::Claimed) return SetShown(cell, "Finish", true);
+    if (activity::IsClaimed(*step)) return SetShown(cell, "Finish", true);
     SetShown(cell, reached ? "Button(Get)" : "Button(Go)", true);
     ResetButton(Require<Button>("Button(Get)"), [this, step] { OnClickGetReward(*step); });
     ResetButton(Require<Button>("Button(Go)"), [this] { OnClickGo(); });
 }
 
 void uiMissionActivityCell::OnClickGetReward(const MissionActivityData& step) {
-    Net()->Request_Action(actionMissionActivityGetReward, step.uType, step.uStep);
+    activity::ClaimStep(step);
 }
 
 void uiMissionActivityCell::OnClickGo() {

@@ -5,7 +5,7 @@
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
 #include "model/Molin.h"
-#include "ui/events/MissionUi.h"
+#include "ui/events/Destinations.h"
 #include "ui/framework/ServerDay.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"

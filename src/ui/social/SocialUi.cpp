@@ -21,12 +21,6 @@ void DrawHead(const Node* parent, uint32_t face) {
     SetSprite(parent, "Head/Image (frame)", guiManager::GetFaceFrame(FaceFrameOf(face)));
 }
 
-void ShowSelectedTab(std::span<Button* const> tabs, size_t selected) {
-    SelectTab(tabs, selected);
-    for (size_t i = 0; i < tabs.size(); ++i)
-        tabs[i]->GetNode()->Require<uiColorSelecter>(kLabel)->ChangeColor(i == selected ? 0 : 1);
-}
-
 void ShowOnly(std::span<Node* const> nodes, size_t shown) {
     for (size_t i = 0; i < nodes.size(); ++i) SetShown(nodes[i], i == shown);
 }

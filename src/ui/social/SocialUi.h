@@ -20,8 +20,6 @@ void ShowTextDialog(uint32_t idText);
 
 /// Draws a face word into the child "Head".
 void DrawHead(const Node* parent, uint32_t face);
-/// Shows the selected tab's mark, and gives its label colour 0 and the others colour 1.
-void ShowSelectedTab(std::span<Button* const> tabs, size_t selected);
 /// Shows only the node at that index.
 void ShowOnly(std::span<Node* const> nodes, size_t shown);
 /// Redraws a list where it stands or, when its length has changed, from the top.

@@ -2,6 +2,7 @@
 
 #include "core/base/ExchangeSort.h"
 #include "engine/base/Strings.h"
+#include "ui/framework/Tabs.h"
 #include "ui/social/EmojiText.h"
 #include "ui/social/SocialUi.h"
 #include "ui/social/guiPlayerInfo.h"

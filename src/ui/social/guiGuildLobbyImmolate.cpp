@@ -2,6 +2,7 @@
 #include "data/tables/DroptableDataConfig.h"
 #include "data/tables/GuildConfig.h"
 #include "data/tables/ItemDataConfig.h"
+#include "ui/framework/Tabs.h"
 #include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 #include "ui/social/guiGuildLobby.h"

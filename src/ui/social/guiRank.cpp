@@ -4,6 +4,7 @@
 #include "data/tables/RankRecordRewardConfig.h"
 #include "platform/ChannelInterface.h"
 #include "ui/battle/guiDoubleTower.h"
+#include "ui/framework/Tabs.h"
 #include "ui/items/ItemRules.h"
 #include "ui/social/SocialUi.h"
 #include "ui/social/guiPlayerInfo.h"
