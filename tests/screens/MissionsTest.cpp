@@ -109,7 +109,7 @@ TEST_F(Missions, TheStoryLeadsToThePlaceItNamesOrElseToTheCampaign) {
             SCOPED_TRACE(row->getName());
             Data().arrLineMission[eLMTMainLine] = step;
             Data().arrFunctionOpenMask.fill(0);
-            Data().uCampaignLevel = locked ? 1 : veteranLevel;
+            Data().uCampaignLevel = Data().uLevel = locked ? 1 : veteranLevel;
             Gui()->HideAllWnd();
             Gui()->ShowWnd(eUIMainMissionType);
             Do("tap \"Window(MainMission)/Image(Context)/Image (MissionInfo)/Button (Go)\"");

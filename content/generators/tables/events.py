@@ -110,5 +110,5 @@ def _festivals(game):
         sheet.add(
             chest=game.drops(["diamond 50 + lantern 1", "scroll 1", "hamper 1"]), title=name, subtitle=subtitle,
             pack=game.market.add("festival", f"{name} Pack", glyph, "condition_30",
-                                 "diamond 300 + scroll 5 + lantern 5", 1),
+                                 "diamond 300 + scroll 5 + lantern 5"),
             text=f"The whole vale keeps {name}. Open the chests to earn this year's stamp.")

@@ -9,7 +9,7 @@ DAY, WEEK, MONTH, FOREVER = 1, 2, 3, 4
 # kind: (eMarketItemType, _eMarketLimitType). The market's tabs show the first rows of a type and period.
 KINDS = {
     "condition": (1, FOREVER), "special": (1, FOREVER), "daily": (2, DAY), "weekly": (2, WEEK), "supply": (2, WEEK),
-    "weekday": (2, WEEK), "weekend": (2, WEEK), "wheel": (2, WEEK), "festival": (2, FOREVER), "diamonds": (3, 0),
+    "weekday": (2, WEEK), "weekend": (2, WEEK), "wheel": (2, WEEK), "festival": (2, 0), "diamonds": (3, 0),
     "card": (4, 0), "supercard": (5, 0), "monthly": (6, MONTH), "featured": (7, WEEK), "fund": (8, 0)
 }
 PRICES = {

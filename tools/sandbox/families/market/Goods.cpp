@@ -74,9 +74,21 @@ void BookCardOrFund(Role& role, const MarketItemData& row) {
     data.uSuperMonthcardExpireTime = from + std::min(row._uContinueDays * Calendar::kSecondsPerDay, kNever - from);
 }
 
+uint32_t CurrentHoliday(const Role& role) {
+    return role.data.uHolidayCardFlag & ((1u << kFirstChestBit) - 1);
+}
+
+// A holiday's pack is sold during its holiday only, once each time that it comes round.
+bool IsHolidayPackWithdrawn(const Role& role, uint32_t idMarket) {
+    const auto& holidays = role.tables.GetHolidayConfig()->_listData;
+    const auto holiday = std::ranges::find(holidays, idMarket, &HolidayCardData::idHolidayPack);
+    return holiday != holidays.end() &&
+           (holiday->uType != CurrentHoliday(role) || HasBit(role.data.uHolidayCardFlag, kHolidayPackBit));
+}
+
 // Any purchase during a holiday collects its card.
 void BookHoliday(Role& role, uint32_t idMarket) {
-    const uint32_t type = role.data.uHolidayCardFlag & ((1u << kFirstChestBit) - 1);
+    const uint32_t type = CurrentHoliday(role);
     const HolidayCardData* card = role.tables.GetHolidayConfig()->GetData(type);
     auto& collected = role.data.arrHolidayCardCollectMask;
     if (!card || type / kMaskBits >= collected.size()) return;
@@ -107,6 +119,7 @@ const MarketDataConfig& MarketOf(const Role& role) {
 bool IsOnSale(const Role& role, const MarketItemData& row) {
     if (row._uLimitType != eMarketLimitNone && At(role.data.arrMarketItemLimit, row._uLimitIndex) >= row._uLimitTimes)
         return false;
+    if (IsHolidayPackWithdrawn(role, row._id)) return false;
     switch (row._eType) {
         case eMarketItemTypeConditionPack:
             return row._uConditionType == eMarketConditionNone || IsPackActive(role, row._id);
