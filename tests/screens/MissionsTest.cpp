@@ -6,6 +6,7 @@
 #include "data/tables/MissionDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/MolinMissionConfig.h"
+#include "map/screens/guiAbyssLand.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
@@ -126,6 +127,40 @@ TEST_F(Missions, TheMilestonesLeadFromTeamSelectionBackToIt) {
     Do("tap \"Window(ChapterReward)/Image(Context)/Image (Info)/Button(Go)\"\n"
        "tap \"Window(SelectTeam)/Image(Context)/Button(Back)\"\nwait \"Window(World)\" 1");
     EXPECT_FALSE(Gui()->IsWndShow(eUIChapterRewardType));
+}
+
+TEST_F(Missions, GoButtonsDoNotOpenTheHubOverADungeonRun) {
+    Gui()->ShowWnd(eUIAbyssLandType);
+    Gui()->GetAbyssLandWnd()->OnClickGo();
+    Do("wait \"Window(Nolve)\"\nrun 1");
+    Data().uCampaignLevel = 1;
+    Gui()->ShowWnd(eUIMainMissionType);
+    Do("tap \"Window(MainMission)/Image(Context)/Image (MissionInfo)/Button (Go)\"");
+    EXPECT_FALSE(Gui()->IsWndShow(eUISelectTeamType));
+    EXPECT_TRUE(Gui()->IsWndShow(eUINolveType));
+}
+
+TEST_F(Missions, AHeroPickedByHandTakesOnlyASlotThatItFits) {
+    auto& row =
+        const_cast<MolinMissionData&>(*Tables()->GetMolinMissionConfig()->GetData(Data().arrMolinMission[0].idMission));
+    row.uMolinAmount = 2;
+    row.arrRaceCondition = {eRaceGod, eRaceHuman, 0};
+    row.arrQualityCondition = {};
+    OpenWorldFunction(guiWorld::kHeroMission);
+    Do("tap \"Window(HeroMission)/Image(Context)/Image (Info)/Image (Mission)/Image(List)/List/Context/"
+       "uiHeroMissionCell (0)/Button(Assign)\"");
+    const auto tap = [this](const std::string& path) {
+        Do("tap \"Window(HeroMission)/Image(Assign)/Image(Context)/" + path + "\"");
+    };
+    const auto chosen = [window = Gui()->GetHeroMission()](int32_t idx) {
+        return window->IsHeroInSelect(window->GetHeroFilter(idx)->GetId());
+    };
+    // The veteran's first heroes are human.
+    for (const int idx : {0, 1}) tap(Format("Image (Info)/Image(List)/List(MolinSlots)/Content/CELL {0}", idx));
+    EXPECT_TRUE(chosen(0));
+    EXPECT_FALSE(chosen(1));
+    tap("Image (Top)/Grid (Team)/uiMolinSlot100 (1)");
+    EXPECT_FALSE(chosen(0));
 }
 
 TEST_F(Missions, ClaimableTasksComeFirstAndClaimedOnesLast) {

@@ -2,6 +2,7 @@
 
 #include "core/screens/Screens.h"
 #include "core/screens/WindowTypes.h"
+#include "data/GameText.h"
 #include "map/screens/guiWorld.h"
 #include "ui/framework/guiManager.h"
 
@@ -18,8 +19,10 @@ inline void GoToWorld(guiWorld::Function function) {
     Gui()->GetWorldWnd()->OnClickWorldrFunc(function, 0, true);
 }
 
-/// Enters a place of the world hub, also during the tutorial.
+/// Enters a place of the world hub, also during the tutorial. During a dungeon run the hub is out of reach.
 inline void OpenWorldFunction(guiWorld::Function function) {
+    constexpr uint32_t kTextLeaveDungeonFirst = 9400;
+    if (Gui()->IsWndShow(eUINolveType)) return Gui()->ShowTips(GameTxt(kTextLeaveDungeonFirst), Color::Green());
     Gui()->GetWorldWnd()->OnClickWorldrFunc(function);
 }
 
