@@ -1,12 +1,16 @@
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/CampaignLevelConfig.h"
+#include "data/tables/GameDataConfig.h"
+#include "data/tables/GodEquipmentConfig.h"
 #include "data/tables/RobotConfig.h"
+#include "data/tables/XGameplayDataConfig.h"
 #include "net/transport/SocketManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiBattle.h"
+#include "ui/battle/guiRewardPreview.h"
 #include "ui/battle/guiSelectTeam.h"
 #include "ui/battle/uiSkillCard.h"
 
@@ -16,6 +20,11 @@ namespace {
 const std::string kContext = "Window(SelectTeam)/Image(Context)/";
 const std::string kInfo = kContext + "Image (Info)/";
 const std::string kResult = "Window(BattleResult)/Image(Context)/Image (FinalResult)/";
+
+template <class Table>
+Table& Editable(const Table* table) {
+    return const_cast<Table&>(*table);
+}
 
 class FightWindows : public ClientFixture {
 protected:
@@ -159,6 +168,65 @@ TEST_F(FightWindows, TheServerKeepsAGodWeaponsInstallationAndRemoval) {
         Do("mirror");
         EXPECT_EQ(Record().ucGodEquipmentInstall, kept);
     }
+}
+
+TEST_F(FightWindows, AnEmptiedReserveSlotIsSentWithTheNextSave) {
+    const uint32_t first = Record().listMolin[2]->id, second = Record().listMolin[3]->id;
+    EditRecord([&](_stPlayerData& data) { data.arrTeamSetting[eTeamReverseI] = {first, second}; });
+    OpenWithRobot(eActivityTypeAbyssBestialTide, 1, 0);
+    Tap(kInfo + "Image(ListReverse)/ItemSlot118 (0)");
+    pilot->Showing(kInfo + "Image(ListReverse)/Image (Slots)/Image (0)/Image (add)");
+    EXPECT_EQ(Record().arrTeamSetting[eTeamReverseI][0], first);
+    Tap(kInfo + "Image(List)/List(MolinSlots)/Content/CELL 0");
+    Do("mirror");
+    EXPECT_EQ(Record().arrTeamSetting[eTeamReverseI], (std::array<uint32_t, 5>{0, second}));
+}
+
+TEST_F(FightWindows, TheSpeedCyclesUpToTheVipLimitAndRunsTheClock) {
+    EditRecord([](_stPlayerData& data) { data.ucVipLevel = 3; });
+    OpenCampaign(91);
+    StartFight();
+    const std::string speed = "Window(Battle)/Battle/Controls/Button (speed)";
+    for (const char* label : {"x2", "x3", "x1", "x2", "x3"})
+        Do(Format("tap \"{0}\"\nexpect \"{0}\" {1}", speed, label));
+    ASSERT_TRUE(pilot->RunUntil([] { return LocalPlayer()->IsFightingStatus(); }));
+    const float before = Battle()->GetLeaveBattleTime();
+    pilot->Run(1);
+    EXPECT_NEAR(before - Battle()->GetLeaveBattleTime(), 1.5f, 0.05f);
+    Tap("Window(Battle)/Battle/Controls/Button (notauto)");
+    pilot->Showing(kResult + "Image (win)", 120);
+    Do("mirror");
+}
+
+TEST_F(FightWindows, GapsInTheTablesLeaveGapsOnTheScreen) {
+    EditRecord([](_stPlayerData& data) { data.arrGodEquipmentLevel[1] = 1; });
+    Editable(Tables()->GetGameConfig())._listSpeedBowBuyCost.clear();
+    Editable(Tables()->GetGodEquipmentConfig())._uMaxLevel += 5;
+    for (auto& step : Editable(Tables()->GetCampaignLevelConfig())._listCampaignLevelRewaard) step.uKey2 = 0;
+    OpenCampaign(91);
+    EXPECT_FALSE(pilot->FindShowing(kContext + "Image (campaign)/Button (ChapterReward)/Slot"));
+    Tap(kContext + "Image (campaign)/Button (seepbow)");
+    EXPECT_FALSE(Gui()->IsWndShow(eUICommonType));
+    Tap(kInfo + "Button (GodWeapon)");
+    Do("contains \"Window(SelectGodWeapon)/Image(Context)/Image (Info)/Image (Skill)/Text(Desc)\" \":\"");
+
+    Editable(Tables()->GetXGameplayDataConfig()).arrXGameplayRankRange[eXGRTDoubleTowerA].clear();
+    Gui()->ShowWnd(eUIDoubleTowerType, 7);
+    EXPECT_TRUE(pilot->FindShowing("Window(DoubleTower)/Image(Context)/Image (Menu)/Button (0)/Image (select)"));
+    EXPECT_FALSE(pilot->FindShowing("Window(DoubleTower)/Image(Context)/Grid (item)"));
+    Gui()->ShowWnd(eUIRewardPreviewType, guiRewardPreview::kFirstContest);
+    EXPECT_EQ(Gui()->GetRewardPreview()->GetRewardCondData(0), "");
+    EXPECT_NE(Gui()->GetRewardPreview()->GetDroptableId(0), 0u);
+}
+
+TEST_F(FightWindows, TheDefenceWeaponIsSavedWhenTheEditorCloses) {
+    EditRecord([](_stPlayerData& data) { data.arrGodEquipmentLevel[1] = 1; });
+    Gui()->ShowWnd(eUIProtectedTeamType, 0);
+    Tap("Window(ProtectedTeam)/Image(Context)/Image (Team)/Button (GodWeapon)");
+    Tap("Window(SelectGodWeapon)/Image(Context)/Image (Info)/Button(Install)");
+    Tap("Window(SelectGodWeapon)/Image(Context)/Image(BG)/Button");
+    Tap("Window(ProtectedTeam)/Image(Context)/Image (Team)/Button");
+    Do("mirror\ncheck ucGodEquqiupmentPvpInstall == 1\ncheck ucGodEquipmentInstall == 0");
 }
 
 TEST_F(FightWindows, TheSlotsFollowTheHand) {

@@ -25,7 +25,6 @@ void BeginSelection(uiGameWnd& from, std::shared_ptr<_stRoleInfo> opponent, uint
 }
 
 void GoHome(uiGameWnd& from, bool resumeCampaign) {
-    constexpr int32_t kNavPageWorld = 3;
     constexpr int32_t kWorldCampaign = 9;
     from.OnClickClose();
     Gui()->ShowWnd(eUINavFrame, resumeCampaign ? kNavPageWorld : 0);

@@ -3,13 +3,13 @@
 // What the source files of the windows around a fight have in common.
 #include "battle/GameBattle.h"
 #include "core/screens/Screens.h"
+#include "data/GameTextIds.h"
 #include "model/Molin.h"
 #include "ui/battle/FightRules.h"
 #include "ui/framework/Ui.h"
 
 namespace tarnvale {
 
-inline constexpr uint32_t kTextFloor = 8293;
 /// Selects the first reserve row of the saved teams.
 inline constexpr int32_t kReserveRow = 1;
 inline constexpr int32_t kPeakArenaPage = 1;

@@ -116,7 +116,7 @@ void guiBattle::ShowTitle(const Player& player) {
     const bool tower = IsKingTower(activity) || IsDoubleTower(activity);
     SetShown(level, tower || activity == eActivityTypeCampaign);
     if (tower) {
-        SetText(level, kLabel, GameTxt(kTextFloor, player._playerdata->arrActivityPassStep[activity] + 1));
+        SetText(level, kLabel, GameTxt(eGTDLevelTitle, player._playerdata->arrActivityPassStep[activity] + 1));
     } else {
         FormatFill(level, kLabel, player.GetMaxMapLev() + 1);
     }

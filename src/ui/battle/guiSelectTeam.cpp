@@ -12,6 +12,7 @@
 #include "ui/battle/uiTouchSelectTeam.h"
 #include "ui/framework/tutorial/guiHelp.h"
 #include "ui/heroes/uiRaceMenu.h"
+#include "ui/items/ItemRules.h"
 
 namespace tarnvale {
 namespace {
@@ -19,14 +20,10 @@ namespace {
 const WindowClass<guiSelectTeam> kWindow("layouts/battle/SelectTeam");
 
 constexpr uint32_t kTextRobotRules = 5300;
-constexpr uint32_t kTextBagFull = 8014;
-constexpr uint32_t kTextTeamEmpty = 8061;
-constexpr uint32_t kTextRunBagFull = 8216;
 
 constexpr const char* kCountDown = "FightCountDown";
 constexpr int32_t kCountDownSeconds = 45;
 constexpr float kReplyWait = 3;
-constexpr uint32_t kFreeSlotsNeeded = 20;
 constexpr uint32_t kFreeRunSlotsNeeded = 5;
 constexpr uint32_t kGuildBossSpeed = 3;
 constexpr uint32_t kEscortPosition = 5;
@@ -59,9 +56,9 @@ std::shared_ptr<_stRoleInfo> CampaignOpponent(uint32_t level, uint32_t passed) {
 
 /// Tells the player when the rewards might not fit.
 bool CheckBagRoom(const Player& player, _eActivityType activity) {
-    const bool inRun = GobalFun::isAdventureCopymap(activity);
-    if (player.GetBackPackage()->GetEmptySlotAmount() >= (inRun ? kFreeRunSlotsNeeded : kFreeSlotsNeeded)) return true;
-    Gui()->ShowDialogTip(GameTxt(inRun ? kTextRunBagFull : kTextBagFull));
+    if (!GobalFun::isAdventureCopymap(activity)) return RequireFreeSlots();
+    if (player.GetBackPackage()->GetEmptySlotAmount() >= kFreeRunSlotsNeeded) return true;
+    Gui()->ShowDialogTip(GameTxt(eCDTExploreBackpackSlotLimit));
     return false;
 }
 
@@ -266,7 +263,7 @@ bool guiSelectTeam::TakeRequestTurn() {
 void guiSelectTeam::OnClickFight() {
     const Player* player = LocalPlayer();
     if (!TakeRequestTurn() || !player || !CheckBagRoom(*player, _currentActivity)) return;
-    if (GetCurrentTeamerAmount() == 0) return Gui()->ShowDialogTip(GameTxt(kTextTeamEmpty));
+    if (GetCurrentTeamerAmount() == 0) return Gui()->ShowDialogTip(GameTxt(eGTDNeedSetYourTeam));
     const auto opponent = GetTargetInfo();
     if (!opponent) return OnClickBack(false);
 

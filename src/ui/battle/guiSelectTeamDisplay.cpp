@@ -205,7 +205,7 @@ void guiSelectTeam::UpdateDuelTitle(const Player& player) {
 void guiSelectTeam::UpdateLevelTitle() {
     std::string text;
     if (IsKingTower(_currentActivity) || IsDoubleTower(_currentActivity)) {
-        text = GameTxt(kTextFloor, _nExtData2);
+        text = GameTxt(eGTDLevelTitle, _nExtData2);
     } else if (const ActivityData* row = ActivityRow(); row && IsDailyTrial(_currentActivity)) {
         text = row->gtHardLevelTip.GetText();
     }
@@ -294,7 +294,7 @@ void guiSelectTeam::ShowNewTowerLevelTip(_eActivityType activity) {
     const int32_t next = player->_playerdata->arrActivityPassStep.at(activity) + 1;
     for (int32_t i = 0; i < int32_t{kFloorsOnBanner}; ++i) {
         Node* sign = floors->Require(Format("Image/Image ({0})", i));
-        SetText(sign, kLabel, GameTxt(kTextFloor, next - i));
+        SetText(sign, kLabel, GameTxt(eGTDLevelTitle, next - i));
         SetShown(sign, next - i > 0);
     }
     SetShown(Require(kFloorBanner), true);

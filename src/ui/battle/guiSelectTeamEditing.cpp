@@ -10,8 +10,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextTeamFull = 8053;
-
 bool Holds(std::span<const uint32_t> ids, uint32_t id) {
     return std::ranges::find(ids, id) != ids.end();
 }
@@ -29,7 +27,7 @@ void guiSelectTeam::SelectMolin(uint32_t idMolin) {
     if (isInTeam(idMolin)) return OnClickMyTeamer(idMolin);
     Molin* hero = player->GetMolin(idMolin);
     if (!hero || HasFallenIn(_currentActivity, *hero)) return;
-    if (GetCurrentTeamerAmount() >= GetCurrentTeamMax()) return Gui()->ShowTips(GameTxt(kTextTeamFull), Color::Green());
+    if (GetCurrentTeamerAmount() >= GetCurrentTeamMax()) return Gui()->ShowTips(GameTxt(eGTDTeamFull), Color::Green());
     if (const ActivityData* row = ActivityRow(); row && hero->GetLevel() < row->uJoinHeroLevelLimit)
         return Gui()->ShowWnd(eUICommonType, eCDTHeroLevelLimitGoUpgrade, row->uJoinHeroLevelLimit);
     if (HasKind(_arrTeamerEditId, *hero)) return;

@@ -89,6 +89,7 @@ void RegisterFunds(Rules& rules) {
     rules.actions.Add(actionBuyLuxuryPassLevel, BuyPassLevel);
     rules.entering.Add(TurnCycle);
     rules.afterRequest.Add(TurnCycle);
+    rules.newDay.Add([](Role& role, const DayChange&) { TurnCycle(role); });
 }
 
 }  // namespace tarnvale::sandbox

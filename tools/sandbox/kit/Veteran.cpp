@@ -6,8 +6,9 @@
 namespace tarnvale::sandbox {
 namespace {
 
+// About a match for the stage that the veteran has reached.
 constexpr uint32_t kLeadStep = 8;
-constexpr uint32_t kLeadLevel = 100;
+constexpr uint32_t kLeadLevel = 80;
 constexpr uint32_t kEliteStep = 4;
 constexpr uint32_t kBenchLevel = 30;
 constexpr uint32_t kSpareCopies = 3;
@@ -54,9 +55,12 @@ void AddHeroes(Role& role) {
     }
     auto& team = role.data.arrTeamSetting[eTeamDefault];
     const size_t stride = std::max<size_t>(kinds.size() / team.size(), 1);
+    size_t leads = 0;
     for (size_t i = 0; i < kinds.size(); ++i) {
-        if (i % stride == 0 && i / stride < team.size()) {
-            team[i / stride] = AddTrainedHero(role, kinds[i], kLeadStep, kLeadLevel);
+        // The book also lists heroes that no team may take.
+        const bool mayFight = role.tables.GetMolinConfig()->GetData(kinds[i])->ucHeroFlag == 1;
+        if (mayFight && i >= leads * stride && leads < team.size()) {
+            team[leads++] = AddTrainedHero(role, kinds[i], kLeadStep, kLeadLevel);
         } else {
             AddTrainedHero(role, kinds[i], kEliteStep, kBenchLevel);
         }

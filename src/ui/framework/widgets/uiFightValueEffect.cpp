@@ -7,6 +7,8 @@ namespace tarnvale {
 namespace {
 
 constexpr float kPauseBetweenPulses = 0.1f;
+/// Where a text may start, in its own widths and heights from its place, nearest first.
+const Vec2 kStartingPlaces[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, 2}, {1, 2}, {-1, 2}, {0, 3}};
 const LayoutComponent<uiFightValueEffect> kTag("uiFightValueEffect");
 
 }  // namespace
@@ -20,6 +22,7 @@ void uiFightValueEffect::Configure(const Element& element) {
     _fAlphaOutInDuration = element.Float("fade", _fAlphaOutInDuration);
     _vecForward.y = -element.Float("rise", -_vecForward.y);
     _fPace = element.Float("pace", _fPace);
+    _bKeepsApart = element.Bool("apart");
     _tweenEasing = element.Bool("overshoot") ? Ease::OutBack : Ease::OutQuad;
     _bIgnoreTimeScale = element.Bool("unscaled");
     if (_fAlphaOutInDuration > 0) SetAlpha(0);
@@ -36,7 +39,29 @@ void uiFightValueEffect::Launch() {
     if (_fDelayVisibleSec > 0) return;
     _uDestoryLeaveTimes = _uTimesFinishDestory;
     GetNode()->SetLocalScale(_fStartVal);
+    if (_bKeepsApart) StepClear();
     Pulse(_fTargetVal, 0);
+}
+
+void uiFightValueEffect::StepClear() {
+    const Text* label = GetNode()->Require<Text>();
+    _extent = Vec2(label->PreferredWidth(), label->PreferredHeight()) * _fTargetVal;
+    const auto isCovered = [this](const Node* sibling) {
+        const auto* other = sibling->GetComponent<uiFightValueEffect>();
+        return other && other != this && Covers(*other);
+    };
+    const std::vector<Node*> siblings = GetNode()->Parent()->Children();
+    const Vec2 home = GetNode()->AnchoredPosition();
+    for (const Vec2& place : kStartingPlaces) {
+        GetNode()->SetAnchoredPosition(home + place * _extent);
+        if (std::ranges::none_of(siblings, isCovered)) return;
+    }
+}
+
+bool uiFightValueEffect::Covers(const uiFightValueEffect& other) const {
+    const Vec2 gap = glm::abs(GetNode()->AnchoredPosition() - other.GetNode()->AnchoredPosition());
+    const Vec2 needed = (_extent + other._extent) / 2.0f;
+    return other._extent.y > 0 && gap.x < needed.x && gap.y < needed.y;
 }
 
 void uiFightValueEffect::Pulse(float scale, float delay) {

@@ -12,7 +12,7 @@ class Graphic;
 /// A floating text that pulses, drifts, fades with every graphic below it, and then destroys itself.
 ///
 /// Attributes: `from` and `to` (scales), `duration` of one pulse, `pulses`, `linger` after the last, `fade`, `rise`,
-/// `pace`, `overshoot`, `unscaled`.
+/// `pace`, `apart`, `overshoot`, `unscaled`.
 class uiFightValueEffect : public Component {
 public:
     void Configure(const Element& element);
@@ -25,6 +25,8 @@ public:
 
 private:
     void Launch();
+    void StepClear();
+    bool Covers(const uiFightValueEffect& other) const;
     void Pulse(float scale, float delay);
     void OnPulseFinish();
     void SetAlpha(float alpha);
@@ -41,6 +43,10 @@ private:
     Vec3 _vecForward{0, -30, 0};
     /// Multiplies the drift, so that texts that follow each other closely stay apart.
     float _fPace = 1;
+    /// The text starts beside or above any other of this kind that it would cover.
+    bool _bKeepsApart = false;
+    /// The room that such a text takes; zero until it shows.
+    Vec2 _extent{0};
 
     uint32_t _uDestoryLeaveTimes = 0;
     float _fElapseTime = 0;

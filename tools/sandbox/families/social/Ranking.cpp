@@ -98,6 +98,7 @@ const std::map<uint32_t, Ranker> kContestRankers = {
     {eXGRTDoubleTowerA, ByStep(eActivityTypeDoubleTowerA, kTwinPercent)},
     {eXGRTDoubleTowerB, ByStep(eActivityTypeDoubleTowerB, kTwinPercent)},
     {eXGRTDoubleTowerTotal, ByValue(TwinFloors, LocalTwinFloors)},
+    {eXGRTAbyssBestialTide, ByStep(eActivityTypeAbyssBestialTide, kTwinPercent)},
 };
 
 Ranking RankWith(const std::map<uint32_t, Ranker>& rankers, World& world, uint32_t type) {
