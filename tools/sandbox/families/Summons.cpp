@@ -100,7 +100,7 @@ void Spin(Role& role, Request& request) {
     const uint32_t kind = request.d1;
     const uint32_t times = request.d4;
     Require(times == 1 || times == kTen, "one summon or ten");
-    RequireOrTell(role.data.listMolin.size() <= role.HeroSlots(), "There is no room for more heroes.");
+    RequireOrTell(role.data.listMolin.size() + times <= role.HeroSlots(), "There is no room for more heroes.");
     PayForSpin(role, kind, request.d3 != 0, times);
 
     MSG_INFO_ACTION reply = Action(actionMolinSpin, {.role = kind, .d2 = request.d3, .d3 = times});
