@@ -1,7 +1,10 @@
-"""Synthesises every clip below audio/: the effects of effects.py and the music loops of music.py."""
-from . import effects, music, synth
+"""Synthesises every clip below audio/: the effects, the music loops and the guide's voice."""
+from kit.sources import read_rows
 
-INPUTS = []
+from . import effects, music, synth, voice
+
+LESSONS = "texts/tutorial.txt"
+INPUTS = [LESSONS]
 
 
 def bake(out):
@@ -9,3 +12,5 @@ def bake(out):
         out.asset(f"audio/{name}.wav", synth.wav(synth.mix(parts), loudness))
     for name, piece in music.PIECES.items():
         out.asset(f"audio/{name}.wav", music.render(piece))
+    for line in read_rows(LESSONS):
+        out.asset(f"audio/help/new_{line.id}.wav", synth.wav(synth.mix(voice.parts(line.text)), voice.LOUDNESS))

@@ -57,7 +57,7 @@ void GuideHighlightmask::ReadLesson(const Element& lesson) {
         const uint32_t id = HelpTextId(event, static_cast<uint32_t>(_arrFocusPaths[event].size()));
         _arrFocusPaths[event].push_back(step.String("focus"));
         if (step.Bool("guide", true)) _arrAvater1TxtId.push_back(id);
-        if (step.Bool("voiced")) _arrTalkIds.push_back(id);
+        if (step.Bool("voiced", true)) _arrTalkIds.push_back(id);
     }
 }
 
