@@ -45,6 +45,16 @@ TEST_F(Tutorial, TapsWaitForTheGuardAndTheNetworkAndComeByThemselves) {
     EXPECT_EQ(Help().GetCurrentStep(), eHelpLevel1SetTeamer1);
 }
 
+TEST_F(Tutorial, NoTapComesByItselfBehindTheAccountDialog) {
+    SignIn({});
+    Gui()->ShowWnd(eDialogAccountType);
+    Do("run 30");
+    EXPECT_TRUE(Help().IsAt(eHMELevel1, eHelpLevel1Start));
+    Gui()->HideWnd(eDialogAccountType);
+    Do("run 15");
+    EXPECT_TRUE(Help().IsAt(eHMELevel1, eHelpLevel1ClickCampaign));
+}
+
 TEST_F(Tutorial, SendsTheWholeLearnMaskOnce) {
     SignIn({});
     Data().uLearnMask = 0b0110;

@@ -58,7 +58,8 @@ def expected_level(stage):
 
 
 def expected_step(stage):
-    return min(3 + int(stage) // 30, len(STEP_FACTORS))
+    """Rises after a boss, not with it, or the two would make a wall."""
+    return min(3 + max(int(stage) - 1, 0) // 30, len(STEP_FACTORS))
 
 
 def expected_strength(stage):

@@ -89,7 +89,7 @@ def _idle(game):
     for level in range(1, balance.CAMPAIGN_LEVELS + 2):
         sheet.add(coins=round(balance.level_up_coins(level + 3) / 30),
                   essence=round(balance.level_up_essence(level + 3) / 30),
-                  exp=round(balance.player_exp(level // 2) / 400, 1), iron_per_hour=5 + level)
+                  exp=max(1, round(balance.player_exp(level // 2) / 400, 1)), iron_per_hour=5 + level)
     costs = [0, 50, 80, 100, 150, 200, 300]
     sheet.set(offline_minutes=720, quick_reset=0, quick_count=len(costs))
     sheet.down(quick_cost=costs, quick_minutes=[120] * len(costs))

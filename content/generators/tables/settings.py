@@ -8,6 +8,9 @@ PLAYER_LEVEL_ROWS = 150
 SIGN_IN_DROPS, MONTH_DROPS, LOYALTY_DROPS, SHARE_DROPS = 701, 801, 901, 951
 SIGN_IN_WEEKS = 3
 THOUSAND_SUMMONS_PACK = 27
+ON_THE_WORLD_MAP = 1  # where an opened function is announced; 2 would cover a victory with it
+# Early player levels come so fast that their dialogs would pile up, so only these pay, each for several.
+EARLY_PAYING_LEVELS = [6, 10, 15, 20]
 FREE_SUMMON_DAYS = 98  # with the chapter rewards, the 1088 that the window promises
 EXTRA_FACES = """barbarian monk-face elf-helmet dwarf-face pirate-captain samurai-helmet pharoah cleopatra bear-face owl
     tiger-head""".split()
@@ -102,18 +105,24 @@ def _constants(game):
     sheet.set(bow_uses=5, thousand_pack=THOUSAND_SUMMONS_PACK)
     sheet.down(setting=settings.keys(), value=settings.values(), face=_faces(game),
                player_exp=[balance.player_exp(level) for level in range(PLAYER_LEVEL_ROWS)],
-               level_reward=game.drops(f"diamond {20 + level // 10 * 5}" for level in range(PLAYER_LEVEL_ROWS)),
+               level_reward=[_level_reward(game, level + 1) for level in range(PLAYER_LEVEL_ROWS)],
                resonance_level=range(25, 100, 8), bow_cost=[20, 40, 60, 80, 100],
-               thousand_reward=game.drops("scroll 10" for _ in days), thousand_level=[12 + 8 * min(day, 9) for day in days],
+               thousand_reward=game.drops("scroll 10" for _ in days), thousand_level=[10 + 8 * min(day, 9) for day in days],
                team_name=[team.name for team in teams], team_hero=[team.heroes.split() for team in teams])
+
+
+def _level_reward(game, level):
+    if level > EARLY_PAYING_LEVELS[-1]:
+        return game.drop(f"diamond {20 + level // 10 * 5}")
+    return game.drop("diamond 100") if level in EARLY_PAYING_LEVELS else 0
 
 
 def _locks(game):
     sheet = game.sheet("m_config_open", "id name$ player_level campaign_level vip_level announcement opened$ locked$")
     for lock in read_rows("tables/locks.txt"):
         sheet.add(id=lock.id, name=lock.name, player_level=lock.number("player"),
-                  campaign_level=lock.number("campaign"), announcement=2 if lock.player else 1,
-                  opened=f"Unlocked: {lock.name}", locked=f"{lock.name}: {lock.text}")
+                  campaign_level=lock.number("campaign"), announcement=ON_THE_WORLD_MAP,
+                  opened=f"<b>{lock.name}</b>\n{lock.text}" if lock.news else "", locked=f"{lock.name}: {lock.text}")
 
 
 def _vip(game):

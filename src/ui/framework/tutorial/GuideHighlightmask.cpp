@@ -110,12 +110,14 @@ void GuideHighlightmask::PlaceBox(const Image* box, Vec2 position) const {
     Node* node = box->GetNode();
     const Rect screen = GetNode()->LocalRect();
     const Rect extent = node->LocalRect();
-    const Vec2 lowest = screen.min - extent.min + kBoxGap;
-    position = glm::max(glm::min(position, screen.max - extent.max - kBoxGap), lowest);
+    const auto onScreen = [&](Vec2 wanted) {
+        return glm::max(glm::min(wanted, screen.max - extent.max - kBoxGap), screen.min - extent.min + kBoxGap);
+    };
+    position = onScreen(position);
 
     const Rect hole{center - size / 2.0f, center + size / 2.0f};
     if (!hole.Intersection({position + extent.min, position + extent.max}).IsEmpty())
-        position.y = std::max(hole.min.y - kHandRoom - extent.max.y, lowest.y);
+        position = onScreen({center.x - extent.Center().x, hole.min.y - kHandRoom - extent.max.y});
     node->SetAnchoredPosition(position);
 }
 

@@ -92,8 +92,18 @@ void guiHelp::ActiveHelpEvent(_eHelpMainEvent e, uint32_t uStep) {
         _fTimeLimit = IsAt(eHMELevel1, eHelpLevel1Start) ? kWelcomeGuard : kTalkGuard;
         ShowFullTalk(id);
     }
+    ScheduleAutoTap();
+}
+
+void guiHelp::ScheduleAutoTap() {
     CancelInvoke(kAutoTapTimer);
     Invoke(kAutoTapTimer, kAutoTapDelay, [this] { DelayAutoOnClickHelpEvent(); });
+}
+
+/// A new guest's password covers the first step, which must not pass unseen while it is being written down.
+void guiHelp::DelayAutoOnClickHelpEvent() {
+    if (Gui()->IsWndShow(eDialogAccountType)) return ScheduleAutoTap();
+    OnClickFinishEvent();
 }
 
 void guiHelp::ShowNextStep() {

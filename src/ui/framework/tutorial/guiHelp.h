@@ -68,7 +68,8 @@ private:
     void ShowNextStep();
     void ShowAfter(_eHelpMainEvent e, uint32_t uStep, float seconds);
     void DelayActiveHelpEvent() { ActiveHelpEvent(_eNextDelayEvent, _uNextDelayEventStep); }
-    void DelayAutoOnClickHelpEvent() { OnClickFinishEvent(); }
+    void ScheduleAutoTap();
+    void DelayAutoOnClickHelpEvent();
 
     _eHelpMainEvent LessonAtSignIn(const Player& player) const;
     void PrepareStep(_eHelpMainEvent e, uint32_t uStep);

@@ -43,15 +43,15 @@ constexpr int32_t kPadToMove = 1;
 constexpr float kLongestForcedMove = 10;
 constexpr float kWindowOpening = 0.25f;
 constexpr int32_t kResultStageComplete = 2;
+constexpr uint32_t kTaughtRemains = 0;
 
 bool CanOpenChest(const Player& player) {
     return player.GetMoney(eMoneyHerbsCoin) >= Tables()->GetMapLevelConfig()->uRemainsChestCost;
 }
 
-void TakeFirstRemains() {
-    const Node* dialogs = Gui()->GetCommonWnd()->GetNode();
-    if (auto* chest = dialogs->GetComponentInChildren<uiCommonDialog_RemiansChest>())
-        chest->OnClickSelectRemainsConfirm(0);
+/// Null when none is open.
+uiCommonDialog_RemiansChest* OpenChest() {
+    return Gui()->GetCommonWnd()->GetNode()->GetComponentInChildren<uiCommonDialog_RemiansChest>();
 }
 
 }  // namespace
@@ -64,6 +64,9 @@ void guiHelp::PrepareRunStep(uint32_t uStep) {
         LayArrowsWest(kFirstStopX - 1, kRoadColumn);
         NewArrowTipFlag(kRoadColumn, kRoadRow, KXPrefabFactory::sTip001, 0, kAboveTheFloor, {});
     }
+    // The chest opens on its best card, but the button to take one must be on the card that is pointed at.
+    if (auto* chest = OpenChest(); chest && uStep == eHelpCampaignLv2RemainsSelect)
+        chest->OnClickSelectRemains(kTaughtRemains);
 }
 
 void guiHelp::PerformRunStep(uint32_t uStep) {
@@ -94,7 +97,9 @@ void guiHelp::PerformRunStep(uint32_t uStep) {
             if (Gui()->IsWndShow(eUISelectTeamType)) Gui()->GetSelectTeam()->OnClickFight();
             return;
         case eHelpCampaignLv2RemainsChestTip: Gui()->GetNolveWnd()->CheckRemainsChest(true); return ShowNextStep();
-        case eHelpCampaignLv2RemainsSelect: TakeFirstRemains(); return LayArrowsToExit();
+        case eHelpCampaignLv2RemainsSelect:
+            if (auto* chest = OpenChest()) chest->OnClickSelectRemainsConfirm(kTaughtRemains);
+            return LayArrowsToExit();
         case eHelpCampaignLv1NextLevelTip:
             SaveAndForceMoveOperatorType();
             return WalkTo({kRoadColumn, kExitY}, kUsualWalk);
