@@ -132,8 +132,8 @@ void RestartMissionActivities(Player& player, bool newWeek, bool newMonth) {
 void LiftPurchaseLimits(_stPlayerData& record, bool newWeek, bool newMonth) {
     const MarketDataConfig& market = *Tables()->GetMarketConfig();
     for (uint32_t index = 0; const MarketItemData* row = market.GetDataByIndex(index); ++index) {
-        if (row->_uLimitType == eMarketLimitDay || (row->_uLimitType == eMarketLimitWeek && newWeek) ||
-            (row->_uLimitType == eMarketLimitMonth && newMonth)) {
+        if (row->_uLimitType == eMLTDay || (row->_uLimitType == eMLTWeek && newWeek) ||
+            (row->_uLimitType == eMLTMonth && newMonth)) {
             StoreAt(record.arrMarketItemLimit, row->_uLimitIndex, 0);
         }
     }

@@ -183,7 +183,7 @@ void Player::OnIAP(uint32_t idMarketItem) {
     _stPlayerData& record = *_playerdata;
     GrantCardOrFund(record, *row);
     WithdrawPack(record, idMarketItem);
-    if (row->_uLimitType != eMarketLimitNone) AddAt(record.arrMarketItemLimit, row->_uLimitIndex, 1);
+    if (row->_uLimitType != eMLTUnknow) AddAt(record.arrMarketItemLimit, row->_uLimitIndex, 1);
     record.uMarketItemBuyMask |= Bit(idMarketItem);
     record.uTotalIAP += row->_uRMBCost;
     if (idMarketItem == _IAP_CAMPAIGN_SUPPLY_MARKETID_) ++record.ucCampaignSupplyGotStep;
@@ -193,7 +193,7 @@ void Player::OnIAP(uint32_t idMarketItem) {
 bool Player::isIAPLimit(uint32_t idMarket) const {
     const MarketItemData* row = MarketRow(idMarket);
     const auto& bought = _playerdata->arrMarketItemLimit;
-    return row && row->_uLimitType != eMarketLimitNone && InRange(bought, row->_uLimitIndex) &&
+    return row && row->_uLimitType != eMLTUnknow && InRange(bought, row->_uLimitIndex) &&
            bought[row->_uLimitIndex] >= row->_uLimitTimes;
 }
 

@@ -84,9 +84,9 @@ TableText Market() {
     TableText market(22);
     market.Row({{kType, eMarketItemTypeSuperMonthcard}, {kPrice, 30}, {kDays, 30}})
         .Row({{kType, eMarketItemTypeFund}, {kSub, 0}})
-        .Row({{kType, 2}, {kLimit, eMarketLimitDay}, {kLimitTimes, 1}, {kLimitIndex, 4}})
-        .Row({{kType, 2}, {kLimit, eMarketLimitWeek}, {kLimitTimes, 1}, {kLimitIndex, 5}})
-        .Row({{kType, 2}, {kLimit, eMarketLimitDay}, {kLimitIndex, 64}});
+        .Row({{kType, 2}, {kLimit, eMLTDay}, {kLimitTimes, 1}, {kLimitIndex, 4}})
+        .Row({{kType, 2}, {kLimit, eMLTWeek}, {kLimitTimes, 1}, {kLimitIndex, 5}})
+        .Row({{kType, 2}, {kLimit, eMLTDay}, {kLimitIndex, 64}});
     for (uint32_t id : {27, 40, 41, 42})
         market.Row({{kId, id}, {kType, 1}, {kBanner, ""}, {kWeight, id == 42 ? 9 : 1}});
     for (size_t column : {22, 23, 24, 55, 58}) market.Set(1, {column, 0});

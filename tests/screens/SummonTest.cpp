@@ -119,8 +119,8 @@ TEST_F(Summon, WindowsDrawWhatShortTablesGive) {
     auto& market = const_cast<MarketDataConfig&>(*Tables()->GetMarketConfig());
     market.uSpinWishHeroMaxTime = 0;
     market.listSpinTimeReward.clear();
-    market._arrMatrixSlotPack[eMatrixSlotGameGem].clear();
-    market._arrMatrixSlotRewardDroptable[eMatrixSlotGameGem].resize(3);
+    market._arrMatrixSlotPack[eMSGGemType].clear();
+    market._arrMatrixSlotRewardDroptable[eMSGGemType].resize(3);
     const_cast<ShopDataConfig&>(*Tables()->GetShopConfig())._listReflashCostDiamond.clear();
     Do(R"~(open eUISpinType
            wait "Window(Spin)/Image(Context)/Image (Info)/Image (normal)" 1

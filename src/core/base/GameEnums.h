@@ -436,11 +436,11 @@ enum _eMarketConditionType : int32_t {
 
 /// The period of a purchase limit. `eMarketItemLimitMax` is the number of bought-count slots.
 enum _eMarketLimitType : int32_t {
-    eMarketLimitNone = 0,
-    eMarketLimitDay = 1,
-    eMarketLimitWeek = 2,
-    eMarketLimitMonth = 3,
-    eMarketLimitForever = 4,
+    eMLTUnknow = 0,
+    eMLTDay = 1,
+    eMLTWeek = 2,
+    eMLTMonth = 3,
+    eMLTForever = 4,
     eMarketItemLimitMax = 64,
 };
 
@@ -458,10 +458,10 @@ enum _eMarketSpinType : int32_t {
 
 /// A board of the slot-machine game.
 enum _eMatrixSlotGameType : int32_t {
-    eMatrixSlotGameDiamond = 0,
-    eMatrixSlotGameGem = 1,
-    eMatrixSlotGamePet = 2,
-    eMatrixSlotGameMax = 3,
+    eMSGDiamondType = 0,
+    eMSGGemType = 1,
+    eMSGPetType = 2,
+    eMSGTypeMax = 3,
 };
 
 }  // namespace tarnvale

@@ -81,7 +81,7 @@ void MarketDataConfig::ReadFunds(const CsvReader& csv) {
 
 void MarketDataConfig::ReadSlotGame(const CsvReader& csv) {
     _uMatrixSlotGameResetCostDiamond = csv.Row(1).UInt(58);
-    for (int32_t board = 0; board < eMatrixSlotGameMax; ++board) {
+    for (int32_t board = 0; board < eMSGTypeMax; ++board) {
         _arrMatrixSlotRewardDroptable[board] = ReadLoopRowEndZero(csv, 59 + 2 * board);
         _arrMatrixSlotRate[board] = ReadLoopRowEndZero(csv, 60 + 2 * board);
         _arrMatrixSlotPack[board] = ReadLoopRowEndZero(csv, 65 + board);

@@ -77,10 +77,10 @@ public:
     std::vector<uint32_t> _listNotWeekendPack;
     std::vector<uint32_t> _listWeekendPack;
     uint32_t _uMatrixSlotGameResetCostDiamond = 0;
-    Lists<eMatrixSlotGameMax> _arrMatrixSlotRewardDroptable;
-    Lists<eMatrixSlotGameMax> _arrMatrixSlotRate;
-    Lists<eMatrixSlotGameMax> _arrMatrixSlotPack;
-    std::array<DataPairUint, eMatrixSlotGameMax> arrMatrixCost;
+    Lists<eMSGTypeMax> _arrMatrixSlotRewardDroptable;
+    Lists<eMSGTypeMax> _arrMatrixSlotRate;
+    Lists<eMSGTypeMax> _arrMatrixSlotPack;
+    std::array<DataPairUint, eMSGTypeMax> arrMatrixCost;
 
     std::vector<_stMarketSpinPool> _listSpinPool;
     uint32_t uRaceResetCostDiamond = 0;

@@ -44,7 +44,7 @@ std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
-    clip->seconds = static_cast<float>(size / frameBytes) / static_cast<float>(format.freq);
+    clip->seconds = static_cast<float>(size) / static_cast<float>(frameBytes * format.freq);
     if (g_open) clip->samples.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
     return clip;
 }

@@ -1,6 +1,7 @@
 #include "engine/base/Color.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
@@ -9,7 +10,7 @@ namespace tarnvale {
 
 namespace {
 uint32_t ToByte(float channel) {
-    return static_cast<uint32_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<uint32_t>(std::lround(Clamp01(channel) * 255));
 }
 }  // namespace
 

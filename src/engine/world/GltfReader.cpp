@@ -28,7 +28,7 @@ Vec4 AsVector(const std::vector<double>& numbers, Vec4 fallback) {
 }
 
 std::array<uint8_t, 4> AsBytes(const Vec4& shares) {
-    const auto byte = [](float share) { return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f); };
+    const auto byte = [](float share) { return static_cast<uint8_t>(std::lround(Clamp01(share) * 255)); };
     return {byte(shares.x), byte(shares.y), byte(shares.z), byte(shares.w)};
 }
 

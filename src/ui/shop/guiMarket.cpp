@@ -115,8 +115,8 @@ bool guiMarket::IsRedPointLogic(uint32_t index) {
         case kWeekHeroBadge: return HasWeekGift(false);
         case kWeekRaceBadge: return HasWeekGift(true);
         case kSpecialTab: return any({kDayPackBadge, kWeekPackBadge});
-        case kDayPackBadge: return IsFirstPackLeft(eMarketLimitDay);
-        case kWeekPackBadge: return IsFirstPackLeft(eMarketLimitWeek);
+        case kDayPackBadge: return IsFirstPackLeft(eMLTDay);
+        case kWeekPackBadge: return IsFirstPackLeft(eMLTWeek);
         case kDiamondTab: return HasVipNews();
         case kFundTab: return any({kCampaignFundBadge, kTowerFundBadge});
         case kCampaignFundBadge: return ClaimableFundSteps(eMarketItemFundTypeCampaign).Any();

@@ -100,8 +100,7 @@ void guiMarket::UpdateSpecailPackUIInfo() {
         Node* cell = _specialCells[i];
         const bool daily = i < kDayPackCells;
         const MarketItemData* row =
-            RowOfCell(cell, eMarketItemTypeSpecailLimit, daily ? eMarketLimitDay : eMarketLimitWeek,
-                      daily ? i : i - kDayPackCells);
+            RowOfCell(cell, eMarketItemTypeSpecailLimit, daily ? eMLTDay : eMLTWeek, daily ? i : i - kDayPackCells);
         if (!row) continue;
         DrawLimitedPack(cell, *row, daily ? kPackSlots : kWeekPackSlots);
         SetShown(cell, "Image (empty)", PurchasesLeft(*row) == 0);
@@ -123,7 +122,7 @@ void guiMarket::UpdateDiamondPackUIInfo() {
     DrawVipBar(page, *LocalPlayer());
     for (size_t i = 0; i < _UI_MARKET_DIAMOND_CELL_MAX_; ++i) {
         Node* cell = page->Require(Format("Grid/Cell ({0})", i));
-        const MarketItemData* row = RowOfCell(cell, eMarketItemTypeDiamond, eMarketLimitNone, i);
+        const MarketItemData* row = RowOfCell(cell, eMarketItemTypeDiamond, eMLTUnknow, i);
         if (!row) continue;
         ResetButton(
             cell->Require<Button>("Button"), [this, id = row->_id] { OnClickMarketItemBuy(id); }, PriceText(*row));
@@ -143,7 +142,7 @@ void guiMarket::UpdateDiamondPackUIInfo() {
 void guiMarket::UpdateSuperDiscountUIInfo() {
     for (size_t i = 0; i < _UI_MARKET_SUPERDISCOUNT_CELL_MAX_; ++i) {
         Node* cell = _pages[kDiscountTab]->Require(Format("Image (iap)/Grid/Cell ({0})", i));
-        const MarketItemData* row = RowOfCell(cell, eMarketItemTypeGrow, eMarketLimitMonth, i);
+        const MarketItemData* row = RowOfCell(cell, eMarketItemTypeGrow, eMLTMonth, i);
         if (!row) continue;
         DrawLimitedPack(cell, *row, kPackSlots);
         SetText(cell, kPrice, PriceText(*row));

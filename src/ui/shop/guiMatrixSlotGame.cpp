@@ -46,8 +46,8 @@ bool IsWon(const Player& player, uint32_t kind, uint32_t cell) {
 bool HasSomethingToDo(uint32_t kind, uint32_t tab) {
     if (tab == kTabBoard) return CanPayForSpin(kind);
     if (tab == kTabPacks) return PackRow(kind, 0) && PurchasesLeft(*PackRow(kind, 0)) > 0;
-    return kind != eMatrixSlotGameDiamond &&
-           ClaimableFundSteps(kind == eMatrixSlotGameGem ? eMarketItemFundTypeGem : eMarketItemFundTypePet).Any();
+    return kind != eMSGDiamondType &&
+           ClaimableFundSteps(kind == eMSGGemType ? eMarketItemFundTypeGem : eMarketItemFundTypePet).Any();
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void guiMatrixSlotGame::UpdateMatrixSlotUIInfo(const Player& player) {
 }
 
 void guiMatrixSlotGame::OnSlotSpinResult(uint32_t uGameType, uint32_t idxSlot, const ItemList& listItem) {
-    if (!LocalPlayer() || uGameType >= eMatrixSlotGameMax) return;
+    if (!LocalPlayer() || uGameType >= eMSGTypeMax) return;
     _listSpinResult = listItem;
     std::vector<uint32_t> unwon;
     for (uint32_t cell = 0; cell < MarketTable()._arrMatrixSlotRewardDroptable[uGameType].size(); ++cell) {
@@ -183,9 +183,9 @@ bool guiMatrixSlotGame::IsRedPointLogic(uint32_t index) {
 }
 
 bool guiMatrixSlotGame::ComputeBadge(uint32_t index) const {
-    const bool wholeKind = index < eMatrixSlotGameMax;
+    const bool wholeKind = index < eMSGTypeMax;
     const uint32_t kind = wholeKind ? index : uint32_t(_eMSGType);
-    if (kind != eMatrixSlotGameDiamond && !CheckSystemOpen(kind == eMatrixSlotGameGem ? eSGemLand : eSPetLand)) {
+    if (kind != eMSGDiamondType && !CheckSystemOpen(kind == eMSGGemType ? eSGemLand : eSPetLand)) {
         return false;
     }
     for (uint32_t tab = 0; tab < _UI_MENU_TAB_MAX_; ++tab) {

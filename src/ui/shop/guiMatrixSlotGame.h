@@ -47,7 +47,7 @@ private:
     void DelaySlotLight();
     bool ComputeBadge(uint32_t index) const;
 
-    _eMatrixSlotGameType _eMSGType = eMatrixSlotGameGem;
+    _eMatrixSlotGameType _eMSGType = eMSGGemType;
     eMarketItemFundType _eCurrentFundType = eMarketItemFundTypeGem;
     int32_t _idxMenuTab = 0;
     std::vector<std::shared_ptr<Item>> _listSpinResult;

@@ -11,7 +11,7 @@ namespace {
 void Spin(Role& role, Request& request) {
     const MarketDataConfig& market = MarketOf(role);
     const uint32_t kind = request.d1;
-    Require(kind == eMatrixSlotGameGem && role.IsOpen(eSGemLand), "that board is closed");
+    Require(kind == eMSGGemType && role.IsOpen(eSGemLand), "that board is closed");
     uint32_t& won = role.data.arrMatrixSlotGameMask[kind];
     const std::vector<uint32_t>& prizes = market._arrMatrixSlotRewardDroptable[kind];
     std::vector<uint32_t> cells(prizes.size());

@@ -93,9 +93,8 @@ void RestHeroes(_stPlayerData& data) {
 
 void ResetPurchaseLimits(Role& role, const DayChange& change) {
     for (const MarketItemData& row : role.tables.GetMarketConfig()->_listData) {
-        const bool due = row._uLimitType == eMarketLimitDay ||
-                         (row._uLimitType == eMarketLimitWeek && change.newWeek) ||
-                         (row._uLimitType == eMarketLimitMonth && change.newMonth);
+        const bool due = row._uLimitType == eMLTDay || (row._uLimitType == eMLTWeek && change.newWeek) ||
+                         (row._uLimitType == eMLTMonth && change.newMonth);
         if (due && row._uLimitIndex < eMarketItemLimitMax) role.data.arrMarketItemLimit[row._uLimitIndex] = 0;
     }
 }

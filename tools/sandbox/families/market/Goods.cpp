@@ -103,7 +103,7 @@ void Book(Role& role, const MarketItemData& row) {
         if (data.arrMarketActivePackId[slot] == row._id)
             data.arrMarketActivePackExpireTime[slot] = data.arrMarketActivePackId[slot] = 0;
     }
-    if (row._uLimitType != eMarketLimitNone) ++At(data.arrMarketItemLimit, row._uLimitIndex);
+    if (row._uLimitType != eMLTUnknow) ++At(data.arrMarketItemLimit, row._uLimitIndex);
     if (row._id < kMaskBits) SetBit(data.uMarketItemBuyMask, row._id);
     data.uTotalIAP += row._uRMBCost;
     if (row._id == kCampaignSupplyId) ++data.ucCampaignSupplyGotStep;
@@ -117,7 +117,7 @@ const MarketDataConfig& MarketOf(const Role& role) {
 }
 
 bool IsOnSale(const Role& role, const MarketItemData& row) {
-    if (row._uLimitType != eMarketLimitNone && At(role.data.arrMarketItemLimit, row._uLimitIndex) >= row._uLimitTimes)
+    if (row._uLimitType != eMLTUnknow && At(role.data.arrMarketItemLimit, row._uLimitIndex) >= row._uLimitTimes)
         return false;
     if (IsHolidayPackWithdrawn(role, row._id)) return false;
     switch (row._eType) {
