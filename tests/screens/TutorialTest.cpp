@@ -123,9 +123,12 @@ TEST_F(Tutorial, AnOpenedFunctionIsVisited) {
     SignIn();
     for (const auto& [lock, event, window] : kVisits) {
         Data().uLearnMask = 0;
+        Gui()->ShowWnd(eUICommonType);
+        Gui()->GetCommonWnd()->ShowQuickIdle();
         OpenDialog(eCDTLevelUpTip, lock, uiCommonDialog_LevelUpTip::kOpenedLock, "Unlocked");
         Do("run 1\ntap \"Window(Common)/LevelUpTip/Image(Context)/Image(fununlock)/Button(Go)\"");
         EXPECT_EQ(Help().GetCurrentHelpEvent(), event);
+        EXPECT_FALSE(Gui()->GetCommonWnd()->isAnyDialogShow());
         Do("follow\nrun 1");
         EXPECT_TRUE(Gui()->IsWndShow(window)) << event;
         EXPECT_TRUE(Help().IsFinishHelpEvent(event));

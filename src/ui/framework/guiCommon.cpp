@@ -94,6 +94,10 @@ void guiCommon::CloseRewardResult() {
     for (const uiCommonDialog_Reward* dialog : OpenDialogs<uiCommonDialog_Reward>()) dialog->GetNode()->Destroy();
 }
 
+void guiCommon::CloseDialogs() {
+    for (const uiCommonDialog* dialog : OpenDialogs<uiCommonDialog>()) dialog->GetNode()->Destroy();
+}
+
 void guiCommon::ShowGiftBoxInfo(uint32_t idDroptable) {
     const DroptableData* drop = Tables()->GetDroptableConfig()->GetDroptableData(idDroptable);
     if (!drop) return Gui()->ShowDialogTip(GameTxt(kTextUnknownReward) + std::to_string(idDroptable));

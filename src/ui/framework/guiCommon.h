@@ -22,6 +22,8 @@ public:
                           uint32_t idGameTxt = 0, uint32_t uClearFunc = 0, uint32_t idRemainExtra = 0,
                           uint32_t uAddonMask = 0) override;
     void CloseRewardResult();
+    /// Takes every dialog away unanswered.
+    void CloseDialogs();
     /// Shows what a drop table can give.
     void ShowGiftBoxInfo(uint32_t idDroptable);
     void ShowAwakenDetail(Molin* m, const RoleAttr& old, bool bSkillUnlock = false, uint32_t idOldSkill = 0,
