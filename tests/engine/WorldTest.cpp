@@ -153,12 +153,12 @@ constexpr std::string_view kTriangle = R"({"asset":{"version":"2.0"},"scenes":[{
     "bufferViews":[{"buffer":0,"byteLength":36}],
     "accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}]})";
 
-std::string Glb(std::string json) {
+std::string Glb(std::string json, float width = 1) {
     const auto word = [](size_t value) {
         const auto bytes = std::bit_cast<std::array<char, 4>>(static_cast<uint32_t>(value));
         return std::string(bytes.begin(), bytes.end());
     };
-    const auto corners = std::bit_cast<std::array<char, 36>>(std::array<float, 9>{0, 0, 0, 1, 0, 0, 0, 1, 0});
+    const auto corners = std::bit_cast<std::array<char, 36>>(std::array<float, 9>{0, 0, 0, width, 0, 0, 0, 1, 0});
     json.append(4 - json.size() % 4, ' ');
     const std::string chunks = word(json.size()) + "JSON" + json + word(corners.size()) + std::string("BIN", 4) +
                                std::string(corners.begin(), corners.end());
@@ -174,8 +174,15 @@ TEST(ModelTest, IsMirroredIntoLeftHandedSpaceWithItsFacesStillOutward) {
 
 TEST(ModelTest, AMalformedOneIsAnErrorThatNamesTheFile) {
     const auto with = [](std::string_view from, std::string_view to) { return Glb(ReplaceAll(kTriangle, from, to)); };
+    std::string overlong = Glb(std::string(kTriangle));
+    overlong[overlong.rfind("BIN") - 4] += 8;
+    const std::string nested = std::string(100'000, '[') + "1" + std::string(100'000, ']');
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
+        {overlong, "cut short"},
+        {with(R"("mesh":0)", R"("mesh":0,"extras":)" + nested), "nested"},
+        {with(R"("buffer":0,"byteLength":36)", R"("buffer":0,"byteLength":24)"), "accessor 0"},
+        {Glb(std::string(kTriangle), std::nanf("")), "not finite"},
         {Glb(std::string(kTriangle)).substr(0, 100), ""},
         {with(R"("count":3)", R"("count":4)"), "accessor 0"},
         {with(R"("mesh":0)", R"("mesh":7)"), "mesh 7"},

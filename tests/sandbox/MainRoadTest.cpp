@@ -66,6 +66,7 @@ TEST(Sandbox, ARefusalIsSilentAndUndoesEverything) {
                                                       {actionMolinSpin, {.d1 = 7, .d3 = 1, .d4 = 1}},
                                                       {actionMolinUpgrade, {.role = 999, .d1 = 1}},
                                                       {actionTeamSet, {.role = 3, .d1 = 1}},
+                                                      {actionPvpSetProtectTeamPeakI, {.d1 = 1, .d2 = 1}},
                                                       {actionGetPlayerLevelReward, {.d1 = 99}},
                                                       {actionItemUnpack, {.d1 = 5, .d2 = 1}}};
     for (const auto& [code, words] : requests) {
@@ -104,6 +105,34 @@ TEST(Sandbox, StrangersAndBadFramesCostOnlyTheirOwnConnection) {
     Client secondDevice(sandbox, "Wren");
     EXPECT_TRUE(player.Got(actionKickOtherLogin));
     WinCampaign(secondDevice, 2);
+}
+
+TEST(Sandbox, WildWordsInAnyActionAreAtWorstRefused) {
+    constexpr int kRounds = 8;
+    constexpr uint32_t kWords[] = {0, 0, 1, 1, 2, 3, 5, 10, 32, 255, 0x10000, 0x80000000, UINT32_MAX};
+    Sandbox sandbox(TestOptions(true));
+    std::optional<Client> client(std::in_place, sandbox, "Wren");
+    std::vector<eActionFlag> codes;
+    sandbox.Edit([&](World& world) {
+        for (int code = 0; code < actionCommonMax; ++code) {
+            if (world.rules.actions.Find(static_cast<eActionFlag>(code)))
+                codes.push_back(static_cast<eActionFlag>(code));
+        }
+    });
+    Log::Deliver();
+    const auto watch = Log::Listen([](const LogEntry& entry) { EXPECT_LT(entry.type, LogType::Error) << entry.text; });
+    Random random(1);
+    const auto word = [&] { return kWords[random.Next() % std::size(kWords)]; };
+    for (int round = 0; round < kRounds; ++round) {
+        for (const eActionFlag code : codes) {
+            // Room for a name or a short list. A longer list is malformed, and rightly ends the connection.
+            Bytes body = Action(code, {word(), word(), word(), word(), word(), word()}).Buff().ToArray();
+            body.resize(body.size() + 2048);
+            client->SendFrame(DataToBytes(_MSG_ACTION, body));
+            if (client->WasDropped()) client.emplace(sandbox, "Wren");
+        }
+        Log::Deliver();
+    }
 }
 
 TEST(Sandbox, TimeBringsNewDaysOnlineAndOffline) {

@@ -44,8 +44,10 @@ std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
-    clip->seconds = static_cast<float>(size) / static_cast<float>(frameBytes * format.freq);
-    if (g_open) clip->samples.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    clip->seconds = static_cast<float>(size) / static_cast<float>(frameBytes) / static_cast<float>(format.freq);
+    if (!g_open) return clip;
+    clip->samples.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!clip->samples) throw AssetError(Format("{0}: {1}", file.string(), Mix_GetError()));
     return clip;
 }
 

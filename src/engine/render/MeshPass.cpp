@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/base/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/scene/Node.h"
 #include "engine/world/Light.h"
@@ -272,7 +273,11 @@ uint32_t MeshPass::VertexArrayOf(const std::shared_ptr<const Model>& model) {
 
 uint32_t MeshPass::TextureOf(const Sprite& sprite) {
     uint32_t& texture = _textures[sprite.Path()];
-    if (!texture) texture = Gl::CreateTexture(sprite.Decode());
+    if (texture) return texture;
+    // A damaged picture is reported once and leaves the mesh plain, rather than ending every frame here.
+    Bitmap bitmap{1, 1, {255, 255, 255, 255}};
+    Log::Guarded([&] { bitmap = sprite.Decode(); });
+    texture = Gl::CreateTexture(bitmap);
     return texture;
 }
 

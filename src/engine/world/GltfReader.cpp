@@ -1,5 +1,7 @@
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -15,6 +17,25 @@ namespace {
 constexpr Vec3 kMirror{-1, 1, 1};
 constexpr Vec4 kMirrorRotation{1, -1, -1, 1};
 constexpr float kGamma = 2.2f;
+
+constexpr size_t kFileHeaderBytes = 12;
+constexpr size_t kChunkHeaderBytes = 8;
+constexpr int kMaxNesting = 64;
+
+int NestingOf(std::string_view json) {
+    int depth = 0;
+    int deepest = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted && c == '\\') ++i;
+        if (quoted) continue;
+        if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        if (c == ']' || c == '}') --depth;
+    }
+    return deepest;
+}
 
 Mat4 Mirrored(const Mat4& matrix) {
     const Mat4 mirror = glm::scale(Mat4(1), kMirror);
@@ -54,6 +75,7 @@ Model::Placement RestOf(const tinygltf::Node& node) {
 class GltfReader {
 public:
     GltfReader(std::string_view bytes, std::string_view name) : _name(name) {
+        CheckChunks(bytes);
         tinygltf::TinyGLTF parser;
         // A model may not reach for other files, and its pictures come from the template's material.
         parser.SetFsCallbacks({});
@@ -87,6 +109,23 @@ public:
 private:
     [[noreturn]] void Fail(std::string_view problem) const { throw AssetError(Format("{0}: {1}", _name, problem)); }
 
+    /// The parser would read past a data chunk that is a little short, and recurses as deep as the text is nested.
+    void CheckChunks(std::string_view bytes) const {
+        if (!bytes.starts_with("glTF") || bytes.size() < kFileHeaderBytes) Fail("it is not binary glTF");
+        bytes.remove_prefix(kFileHeaderBytes);
+        if (NestingOf(TakeChunk(bytes)) > kMaxNesting) Fail("its description is nested too deeply");
+        if (!bytes.empty()) TakeChunk(bytes);
+    }
+
+    std::string_view TakeChunk(std::string_view& rest) const {
+        uint32_t length = 0;
+        if (rest.size() >= kChunkHeaderBytes) std::memcpy(&length, rest.data(), sizeof length);
+        if (rest.size() < kChunkHeaderBytes + length) Fail("it is cut short");
+        const std::string_view chunk = rest.substr(kChunkHeaderBytes, length);
+        rest.remove_prefix(kChunkHeaderBytes + length);
+        return chunk;
+    }
+
     template <class T>
     const T& Pick(const std::vector<T>& list, int index, std::string_view what) const {
         if (index < 0 || static_cast<size_t>(index) >= list.size()) Fail(Format("there is no {0} {1}", what, index));
@@ -109,8 +148,9 @@ private:
         const int stride = accessor.ByteStride(view);
         const size_t start = view.byteOffset + accessor.byteOffset;
         if (stride <= 0 || accessor.count == 0 ||
-            std::max({accessor.count, view.byteOffset, accessor.byteOffset}) > data.size() ||
-            start + (accessor.count - 1) * stride + width * size > data.size()) {
+            std::max({accessor.count, view.byteOffset, view.byteLength, accessor.byteOffset}) > data.size() ||
+            start + (accessor.count - 1) * stride + width * size >
+                std::min(view.byteOffset + view.byteLength, data.size())) {
             Fail(Format("accessor {0} does not fit its buffer", index));
         }
         const auto read = ReaderOf(accessor);
@@ -118,7 +158,9 @@ private:
         std::vector<Vec4> values(accessor.count * groups, Vec4(0));
         for (size_t i = 0; i < accessor.count; ++i) {
             for (int k = 0; k < width; ++k) {
-                values[i * groups + k / 4][k % 4] = read(&data[start + i * stride + k * size], accessor.normalized);
+                const float value = read(&data[start + i * stride + k * size], accessor.normalized);
+                if (!std::isfinite(value)) Fail(Format("accessor {0} holds a number that is not finite", index));
+                values[i * groups + k / 4][k % 4] = value;
             }
         }
         return values;
@@ -232,6 +274,7 @@ private:
             track.values = ReadAccessor(sampler.output);
             if (track.values.size() != track.times.size())
                 Fail(Format("clip \"{0}\" needs one linear key for each time", clip.name));
+            if (!std::ranges::is_sorted(track.times)) Fail(Format("clip \"{0}\" has keys out of order", clip.name));
             if (track.target != Target::Scale) {
                 for (Vec4& value : track.values)
                     value *= track.target == Target::Rotation ? kMirrorRotation : Vec4(kMirror, 1);
@@ -252,7 +295,9 @@ private:
 Model ParseModel(std::string_view bytes, std::string_view name) {
     try {
         return GltfReader(bytes, name).Read();
-    } catch (const std::logic_error& error) {
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& error) {
         throw AssetError(Format("{0}: {1}", name, error.what()));
     }
 }

@@ -8,8 +8,10 @@ void SetDefenceTeam(Role& role, Request& request) {
     _stPlayerData& data = role.data;
     const bool arena = request.code == actionPvpSetProtectTeam;
     auto& team = arena ? data.arrPVPTeamInfo : data.arrPeakArenaTeamInfo[request.code - actionPvpSetProtectTeamPeakI];
+    const auto ids = request.Data();
     for (size_t slot = 0; slot < team.size(); ++slot) {
-        const _stMolinInfo* hero = role.FindHero(request.Data()[slot]);
+        const _stMolinInfo* hero = role.FindHero(ids[slot]);
+        Require(!hero || std::ranges::count(ids, hero->id) == 1, "a hero stands in two places");
         team[slot] = hero ? *hero : _stMolinInfo();
     }
     Require(request.role == 0 || At(data.arrGodEquipmentLevel, request.role) > 0, "no such god weapon");
