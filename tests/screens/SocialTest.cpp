@@ -1,5 +1,9 @@
+#include "data/tables/GuildConfig.h"
+#include "data/tables/MolinDataConfig.h"
+#include "model/Molin.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
+#include "ui/heroes/guiHeroInfo.h"
 #include "ui/social/EmojiText.h"
 #include "ui/social/SocialUi.h"
 #include "ui/social/guiChat.h"
@@ -13,7 +17,7 @@
 namespace tarnvale {
 namespace {
 
-const std::string kHostile = "<size=96><color=red>{0}{1}</b>";
+const std::string kHostile = "<size=96><color=red>{0}{1}[7][999]</b>";
 
 /// A signed-in client whose requests are noted instead of sent.
 class Social : public ClientFixture {
@@ -55,6 +59,8 @@ protected:
         guild->ucLevel = 1;
         return *guild;
     }
+
+    static GuildConfig& GuildTable() { return const_cast<GuildConfig&>(*Tables()->GetGuildConfig()); }
 
     template <class Record>
     static Record& AddTo(std::vector<std::shared_ptr<Record>>& list) {
@@ -158,6 +164,59 @@ TEST_F(Social, OtherPlayersWordsAreDrawnAsWritten) {
     Data().szGuildName = kHostile;
     Gui()->GetPlayerInfoWnd()->RequestPlayerInfo(Data().idRole);
     EXPECT_EQ(Read(eUIPlayerInfoType, "Image(Info)/Text (guild)"), "Guild: " + kHostile);
+
+    Kernel()->_listGuildSearch = {Kernel()->_myGuildInfo};
+    guild.szLan = kHostile + std::string("\0old\0", 5);
+    Gui()->ShowWnd(eUIGuildInfoType, guild.idGuild);
+    EXPECT_EQ(Read(eUIGuildInfoType, "Image (Info)/Grid/TextMeshPro Text (1)/TextMeshPro Text"), kHostile);
+}
+
+TEST_F(Social, ADonationWithoutItsRowsDrawsAndSendsNothing) {
+    JoinGuild();
+    Gui()->ShowWnd(eUIGuildLobbyType);
+    guiGuildLobby* hall = Gui()->GetGuildLobbyWnd();
+    const auto isOffered = [&] {
+        Sent();
+        hall->OnClickGuildImmolate();
+        hall->OnClickImmolateNow();
+        const bool drawn = In(eUIGuildLobbyType, "Image (Immolate)/Image (Context)/Image(Info)")->IsActiveSelf();
+        EXPECT_EQ(Sent(), drawn ? "189(0 0 0 0)" : "");
+        return drawn;
+    };
+    EXPECT_TRUE(isOffered());
+    const std::vector<uint32_t> rewards = std::exchange(GuildTable().vecImmolateDroptable, {987654});
+    EXPECT_FALSE(isOffered());
+    GuildTable().vecImmolateDroptable = rewards;
+    const std::vector<DataPairUint> costs = std::exchange(GuildTable().vecImmolateCost, {});
+    EXPECT_FALSE(isOffered());
+    hall->UpdateHelpRedPoint();
+    GuildTable().vecImmolateCost = costs;
+}
+
+TEST_F(Social, ABossWithoutAModelIsStillDescribed) {
+    JoinGuild();
+    std::map<std::string*, std::string> models;
+    for (const MolinData& kind : Tables()->GetMolinConfig()->_listData) {
+        auto& path = const_cast<std::string&>(kind.szTemplate);
+        models[&path] = std::exchange(path, "no/such/model");
+    }
+    Gui()->ShowWnd(eUIGuildBossType);
+    Do("run 0.1");
+    EXPECT_NE(Read(eUIGuildBossType, "Image (Info)/TextMeshPro Text (Name)"), "");
+    for (const auto& [path, model] : models) *path = model;
+}
+
+TEST_F(Social, TheHeroesOnACardBelongToTheRoleShown) {
+    const auto other = std::make_shared<_stRoleInfo>(Data());
+    ++other->idRole;
+    other->usSoulResonanceLevel = Data().usSoulResonanceLevel + 9;
+    other->arrPVPTeamInfo[0] = *Data().listMolin.front();
+    Gui()->ShowWnd(eUIPlayerInfoType);
+    Gui()->GetPlayerInfoWnd()->ShowInfo(other);
+    Do(R"-(tap "Window(PlayerInfo)/Image(Context)/Image(Info)/Grid(Team)/uiMolinSlot (0)")-");
+    const Molin* hero = Gui()->GetHeroInfoWnd()->GetCurrentSelectMolin();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->GetOwner()->GetSoulResonanceLevel(), other->usSoulResonanceLevel);
 }
 
 TEST_F(Social, AReusedMemberCellShowsItsOwnMembersAbsence) {
@@ -199,6 +258,8 @@ TEST_F(Social, BossRankingsKeepTheirTieOrderAndStayWithinAHundredPercent) {
     }
     AddTo(Kernel()->arrGuildRankList[eGRTGuildBossRank]).uBossHP = UINT32_MAX;
     AddTo(Kernel()->arrGuildRankList[eGRTGuildBossRank]).ucBossLev = 200;
+    const uint32_t health = GuildTable().GetBossData(Kernel()->GetOpenWeeks(), 0)->uBossHp;
+    AddTo(Kernel()->arrGuildRankList[eGRTGuildBossRank]).uBossHP = health / 100 * 47;
     Gui()->ShowWnd(eUIGuildBossType);
     guiGuildBoss* boss = Gui()->GetGuildBossWnd();
     boss->ShowBossDamageRank();
@@ -213,6 +274,7 @@ TEST_F(Social, BossRankingsKeepTheirTieOrderAndStayWithinAHundredPercent) {
         "Image(GuildRank)/Image (Info)/Image(List)/uiGuildListCell ({0})/TextMeshPro Text (power)";
     EXPECT_EQ(Read(eUIGuildBossType, Format(share, 0)), "0%");
     EXPECT_EQ(Read(eUIGuildBossType, Format(share, 1)), "100%");
+    EXPECT_EQ(Read(eUIGuildBossType, Format(share, 2)), "53%");
 }
 
 TEST_F(Social, MailsExpireAfterThirtyDaysAndUnknownItemsAreHidden) {

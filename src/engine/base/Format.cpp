@@ -10,8 +10,14 @@ namespace tarnvale {
 
 namespace {
 
-constexpr char32_t kLiteralLess = 0xE03C;
-constexpr char32_t kLiteralBrace = 0xE07B;
+/// What begins a markup tag, a placeholder and an emoji.
+constexpr std::string_view kOpeners = "<{[";
+constexpr char32_t kPrivateUse = 0xE000;
+
+std::string StandInFor(char opener) {
+    const char32_t standIn = kPrivateUse + opener;
+    return EncodeUtf8({&standIn, 1});
+}
 
 std::string GroupThousands(std::string digits) {
     const size_t first = digits.starts_with('-') ? 1 : 0;
@@ -67,15 +73,22 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
 }
 
 std::string Literal(std::string_view text) {
-    return ReplaceAll(ReplaceAll(text, "<", EncodeUtf8({&kLiteralLess, 1})), "{", EncodeUtf8({&kLiteralBrace, 1}));
+    std::string literal(text);
+    for (const char opener : kOpeners) literal = ReplaceAll(literal, std::string(1, opener), StandInFor(opener));
+    return literal;
 }
 
 std::string FromLiteral(std::string_view text) {
-    return ReplaceAll(ReplaceAll(text, EncodeUtf8({&kLiteralLess, 1}), "<"), EncodeUtf8({&kLiteralBrace, 1}), "{");
+    std::string plain(text);
+    for (const char opener : kOpeners) plain = ReplaceAll(plain, StandInFor(opener), std::string(1, opener));
+    return plain;
 }
 
 char32_t FromLiteral(char32_t character) {
-    return character == kLiteralLess ? U'<' : character == kLiteralBrace ? U'{' : character;
+    for (const char opener : kOpeners) {
+        if (character == kPrivateUse + opener) return opener;
+    }
+    return character;
 }
 
 }  // namespace tarnvale

@@ -48,10 +48,11 @@ const SkillData* SkillInSlot(const IMolin& boss, size_t slot) {
     return Tables()->GetSkillConfig()->GetSkillData(ids.at(slot));
 }
 
+/// Cut to two decimals in whole numbers, since in floats an even 53 percent would come out as 52.99.
 float PercentDealt(const GuildBossData* boss, uint32_t healthLeft) {
     if (!boss || boss->uBossHp == 0) return 100;
-    return static_cast<float>(boss->uBossHp - std::min(healthLeft, boss->uBossHp)) / static_cast<float>(boss->uBossHp) *
-           100;
+    const uint64_t dealt = boss->uBossHp - std::min(healthLeft, boss->uBossHp);
+    return static_cast<float>(dealt * 100 * 100 / boss->uBossHp) / 100;
 }
 
 }  // namespace
@@ -250,9 +251,7 @@ void guiGuildBoss::UpdateGuildRankUIInfo() {
         SetSprite(row, "icon", guiManager::GetGuildIcon(guild.ucIcon));
         SetText(row, "Text(Name)", Literal(guild.szName));
         SetText(row, "TextMeshPro Text (level)", ToText(level));
-        // Two decimals are all that a reader wants of the share.
-        SetText(row, "TextMeshPro Text (power)",
-                Format("{0}%", std::floor(PercentDealt(BossOfLevel(level), guild.uBossHP) * 100) / 100));
+        SetText(row, "TextMeshPro Text (power)", Format("{0}%", PercentDealt(BossOfLevel(level), guild.uBossHP)));
     }
 }
 

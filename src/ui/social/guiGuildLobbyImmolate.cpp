@@ -21,7 +21,7 @@ struct Donation {
     uint32_t cost;
     uint32_t owned;
     uint32_t leftToday;
-    uint32_t idDroptable;
+    const DroptableData* rewards;
 };
 
 /// Nothing without a player, a guild or the kind's rows.
@@ -31,13 +31,15 @@ std::optional<Donation> DonationOf(uint32_t kind) {
     if (!player || !Kernel()->GetGuildInfo() || kind >= config.vecImmolateCost.size() ||
         kind >= config.vecImmolateDroptable.size())
         return std::nullopt;
+    const DroptableData* rewards = Tables()->GetDroptableConfig()->GetDroptableData(config.vecImmolateDroptable[kind]);
+    if (!rewards) return std::nullopt;
     const uint32_t idCost = config.vecImmolateCost[kind].uKey1;
     const uint32_t given = player->GetPlayerData()->arrImmolateTodayTimes[kind];
     return Donation{.idCost = idCost,
                     .cost = config.vecImmolateCost[kind].uKey2,
                     .owned = OwnedAmount(idCost),
                     .leftToday = config.uImmolateTimesPerday - std::min(given, config.uImmolateTimesPerday),
-                    .idDroptable = config.vecImmolateDroptable[kind]};
+                    .rewards = rewards};
 }
 
 }  // namespace
@@ -76,9 +78,9 @@ void guiGuildLobby::UpdateImmolateUIInfo() {
             guiManager::GetOverlayColorString(share, donation->owned != 0, "5AE734"));
     FormatFill(_txtImmolateTip, cost->GetData()->getName(), donation->leftToday);
 
-    UpdateRewardSlot(donation->idDroptable, _arrImmolateRewardItemSlot);
-    const DroptableData* rewards = Tables()->GetDroptableConfig()->GetDroptableData(donation->idDroptable);
-    for (size_t i = 0; rewards && i < std::min(kRewardSlots, rewards->listDropItem.size()); ++i)
+    const DroptableData* rewards = donation->rewards;
+    UpdateRewardSlot(rewards->id, _arrImmolateRewardItemSlot);
+    for (size_t i = 0; i < std::min(kRewardSlots, rewards->listDropItem.size()); ++i)
         SetText(_arrImmolateRewardItemSlot[i]->GetNode(), "Rate",
                 Format("{0}%", static_cast<float>(rewards->listDropItem[i].uRate) / 100));
 }

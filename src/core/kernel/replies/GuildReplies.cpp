@@ -6,7 +6,7 @@
 namespace tarnvale::replies {
 namespace {
 
-enum CreateFailure : uint32_t { kNameUnusable = 0, kNameTaken = 1, kUnlawfulCharacters = 2 };
+enum eCreateGuildFailedFlag : uint32_t { eCGFNameUnknow, eCGFNameUse, eCGFNameUnless };
 
 constexpr uint32_t kJoinedAnotherGuild = 1;
 constexpr uint32_t kKicked = 1;
@@ -59,9 +59,9 @@ void ForgetGuild(Reply& r) {
 }
 
 void ShowCreateFailure(uint32_t reason) {
-    if (reason == kUnlawfulCharacters) ShowDialogTip(eGTDUnlawCharacters);
-    if (reason == kNameTaken) ShowDialogTip(eGTDGuildNameIsUsed);
-    if (reason == kNameUnusable) ShowDialogTip(eGTDGuildNameCannotUse);
+    if (reason == eCGFNameUnless) ShowDialogTip(eGTDUnlawCharacters);
+    if (reason == eCGFNameUse) ShowDialogTip(eGTDGuildNameIsUsed);
+    if (reason == eCGFNameUnknow) ShowDialogTip(eGTDGuildNameCannotUse);
 }
 
 void Create(Reply& r) {
