@@ -24,6 +24,7 @@ std::span<const Command> SceneCommands();
 std::span<const Command> GameCommands();
 std::span<const Command> TutorialCommands();
 std::span<const Command> DungeonCommands();
+std::span<const Command> MonkeyCommands();
 
 float NumberArgument(const std::string& word);
 /// A screen point at which a press reaches the node, if there is one.

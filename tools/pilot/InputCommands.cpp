@@ -1,9 +1,7 @@
 // Commands that act as a player's hand: real input events, through the real hit test.
 #include "engine/controls/Canvas.h"
 #include "engine/controls/Controls.h"
-#include "engine/host/Device.h"
 #include "pilot/Commands.h"
-#include "sandbox/Sandbox.h"
 
 namespace tarnvale {
 
@@ -110,38 +108,8 @@ Json PressKey(Pilot& pilot, const Arguments& arguments) {
     return {};
 }
 
-Json Monkey(Pilot& pilot, const Arguments& arguments) {
-    constexpr float kLongestPause = 0.3f;
-    const int wanted = FloatToInt(NumberArgument(arguments[0]));
-    const int tapsPerCut = arguments.size() > 1 ? FloatToInt(NumberArgument(arguments[1])) : 0;
-    for (int tap = 0; tap < wanted; ++tap) {
-        const Node* chosen = nullptr;
-        const auto choose = [&] {
-            std::vector<Node*> nodes = ActiveNodes(pilot.Interface());
-            while (!chosen && !nodes.empty()) {
-                std::swap(nodes.back(), nodes[pilot.Dice().Range(0, static_cast<int>(nodes.size()))]);
-                if (IsTappable(nodes.back())) chosen = nodes.back();
-                nodes.pop_back();
-            }
-            return chosen != nullptr;
-        };
-        if (!pilot.RunUntil(choose)) throw CommandFailure("nothing can be tapped after {0} taps", tap);
-        const std::string path = chosen->Path(pilot.Interface());
-        const size_t exceptions = pilot.Exceptions().size();
-        Press(pilot, *ReachablePoint(chosen));
-        pilot.Run(pilot.Dice().RangeF(0, kLongestPause));
-        pilot.onScreenChanged.Fire();
-        if (tapsPerCut > 0 && pilot.Dice().Range(0, tapsPerCut) == 0) pilot.Server().DropConnections();
-        // The pilot does not obey a request to quit, so the monkey need not avoid the buttons that make one.
-        Device::RequestQuit(false);
-        if (pilot.Exceptions().size() > exceptions) Log::Error("that was after tap {0}, on \"{1}\"", tap + 1, path);
-    }
-    return Json().Set("taps", wanted);
-}
-
 constexpr Command kCommands[] = {{"tap", 1, 1, TapCommand}, {"hold", 2, 2, Hold},     {"drag", 2, 3, Drag},
-                                 {"wheel", 2, 2, Wheel},    {"type", 1, 1, TypeText}, {"key", 1, 2, PressKey},
-                                 {"monkey", 1, 2, Monkey}};
+                                 {"wheel", 2, 2, Wheel},    {"type", 1, 1, TypeText}, {"key", 1, 2, PressKey}};
 
 }  // namespace
 

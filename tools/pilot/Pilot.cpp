@@ -45,7 +45,7 @@ Arguments SplitCommand(const std::string& line) {
 
 const Command& FindCommand(const std::string& name) {
     for (const auto family :
-         {InputCommands(), SceneCommands(), GameCommands(), TutorialCommands(), DungeonCommands()}) {
+         {InputCommands(), SceneCommands(), GameCommands(), TutorialCommands(), DungeonCommands(), MonkeyCommands()}) {
         for (const Command& command : family) {
             if (name == command.name) return command;
         }

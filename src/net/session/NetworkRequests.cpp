@@ -34,7 +34,10 @@ void ListExplorersHealth(const Player& player, MSG_INFO_COPYMAP_ACTION& message)
     for (const auto& hero : player._listMolin) {
         if (!hero || !hero->GetInfo()->isAdventureTeamer()) continue;
         message.arrHeroId[slot] = hero->GetId();
-        message.arrHeroHPMillionPercent[slot] = FloatToUInt(hero->GetHpPercent() * kFullHealth);
+        const uint32_t health = FloatToUInt(hero->GetHpPercent() * kFullHealth);
+        message.arrHeroHPMillionPercent[slot] = health;
+        // The server keeps this figure, which whole hit points have rounded away from the record's.
+        if (!hero->GetInfo()->isAdventureDead()) hero->GetInfo()->uHPMillionPercent = health;
         if (++slot == message.arrHeroId.size()) return;
     }
 }

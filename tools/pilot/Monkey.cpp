@@ -1,0 +1,127 @@
+// The monkey: seeded random taps, to find what no journey thought of.
+#include <map>
+
+#include "core/app/GameApplication.h"
+#include "engine/base/Strings.h"
+#include "engine/controls/Controls.h"
+#include "engine/host/Device.h"
+#include "pilot/Commands.h"
+#include "sandbox/Sandbox.h"
+#include "ui/framework/guiManager.h"
+
+namespace tarnvale {
+
+namespace {
+
+constexpr float kLongestPause = 0.3f;
+/// Half of these go to the least used control, so that every control of a screen has been tried several times by then.
+constexpr int kMostTapsOnOneScreen = 600;
+
+std::string ShowingWindows() {
+    std::vector<std::string> types;
+    for (int type = 0; type < eWndMax; ++type) {
+        if (Gui()->IsWndShow(eUIGameWndType(type))) types.push_back(ToText(type));
+    }
+    return Join(types, " ");
+}
+
+class Monkey {
+public:
+    explicit Monkey(Pilot& pilot) : _pilot(pilot) {}
+
+    Json Play(int taps, int tapsPerCut) {
+        while (_taps < taps) {
+            TapOnce();
+            RequireWayOut();
+            if (tapsPerCut > 0 && _pilot.Dice().Range(0, tapsPerCut) == 0) Cut();
+            if (Device::IsQuitRequested()) Restart();
+        }
+        EndInGame();
+        return Json().Set("taps", _taps).Set("controls", _uses.size()).Set("cuts", _cuts).Set("restarts", _restarts);
+    }
+
+private:
+    /// Any control that can be tapped now; `curious`, one of those that were tapped least.
+    const Node* Choose(bool curious) {
+        std::multimap<std::pair<int, float>, const Node*> order;
+        for (const Node* node : ActiveNodes(_pilot.Interface())) {
+            if (!node->GetComponent<PressTarget>()) continue;
+            order.emplace(std::pair(curious ? UsesOf(node) : 0, _pilot.Dice().RangeF(0, 1)), node);
+        }
+        for (const auto& [rank, node] : order) {
+            if (IsTappable(node)) return node;
+        }
+        return nullptr;
+    }
+
+    int UsesOf(const Node* node) const {
+        const auto found = _uses.find(node->Path(_pilot.Interface()));
+        return found == _uses.end() ? 0 : found->second;
+    }
+
+    void TapOnce() {
+        const bool curious = _pilot.Dice().Range(0, 2) == 0;
+        const Node* chosen = nullptr;
+        if (!_pilot.RunUntil([&] { return (chosen = Choose(curious)) != nullptr; }))
+            throw CommandFailure("nothing can be tapped after {0} taps, in windows {1}", _taps, ShowingWindows());
+        const std::string path = chosen->Path(_pilot.Interface());
+        const size_t exceptions = _pilot.Exceptions().size();
+        ++_taps;
+        ++_uses[path];
+        TapPoint(_pilot, *ReachablePoint(chosen));
+        _pilot.Run(_pilot.Dice().RangeF(0, kLongestPause));
+        _pilot.onScreenChanged.Fire();
+        if (_pilot.Exceptions().size() > exceptions) Log::Error("that was after tap {0}, on \"{1}\"", _taps, path);
+    }
+
+    void RequireWayOut() {
+        if (const std::string windows = ShowingWindows(); std::exchange(_windows, windows) != windows) _arrival = _taps;
+        if (_taps - _arrival > kMostTapsOnOneScreen)
+            throw CommandFailure("no way out of windows {0} since tap {1}", _windows, _arrival);
+    }
+
+    /// The last tap may have left it in any corner of the sign-in panels, from where `signin` does not know the way.
+    void EndInGame() {
+        _pilot.Run(Pilot::kShortWait);
+        if (LocalPlayer() && !Device::IsQuitRequested()) return;
+        Restart();
+        const Json answer = _pilot.Execute("signin");
+        if (answer.Has("error")) throw CommandFailure("{0}", answer["error"].Text());
+    }
+
+    void Cut() {
+        ++_cuts;
+        _pilot.Server().DropConnections();
+    }
+
+    void Restart() {
+        ++_restarts;
+        Device::RequestQuit(false);
+        _pilot.RestartClient();
+    }
+
+    Pilot& _pilot;
+    /// How often each control was tapped, by path.
+    std::map<std::string, int> _uses;
+    /// The windows showing, and the tap that led to them.
+    std::string _windows;
+    int _arrival = 0;
+    int _taps = 0;
+    int _cuts = 0;
+    int _restarts = 0;
+};
+
+Json PlayMonkey(Pilot& pilot, const Arguments& arguments) {
+    const int tapsPerCut = arguments.size() > 1 ? FloatToInt(NumberArgument(arguments[1])) : 0;
+    return Monkey(pilot).Play(FloatToInt(NumberArgument(arguments[0])), tapsPerCut);
+}
+
+constexpr Command kCommands[] = {{"monkey", 1, 2, PlayMonkey}};
+
+}  // namespace
+
+std::span<const Command> MonkeyCommands() {
+    return kCommands;
+}
+
+}  // namespace tarnvale
