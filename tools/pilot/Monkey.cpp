@@ -3,6 +3,7 @@
 
 #include "core/app/GameApplication.h"
 #include "engine/base/Strings.h"
+#include "engine/controls/Canvas.h"
 #include "engine/controls/Controls.h"
 #include "engine/host/Device.h"
 #include "pilot/Commands.h"
@@ -41,17 +42,28 @@ public:
     }
 
 private:
-    /// Any control that can be tapped now; `curious`, one of those that were tapped least.
-    const Node* Choose(bool curious) {
+    struct Aim {
+        const Node* control;
+        Vec2 point;
+    };
+
+    /// Any control that can be tapped now; `curious`, one of those that were tapped least. Each is tried at one random
+    /// spot only, since hit tests on covered controls would otherwise take most of a run's time.
+    std::optional<Aim> Choose(bool curious) {
+        Random& dice = _pilot.Dice();
         std::multimap<std::pair<int, float>, const Node*> order;
         for (const Node* node : ActiveNodes(_pilot.Interface())) {
-            if (!node->GetComponent<PressTarget>()) continue;
-            order.emplace(std::pair(curious ? UsesOf(node) : 0, _pilot.Dice().RangeF(0, 1)), node);
+            if (std::ranges::any_of(node->GetComponents<PressTarget>(), &PressTarget::AcceptsClick))
+                order.emplace(std::pair(curious ? UsesOf(node) : 0, dice.RangeF(0, 1)), node);
         }
+        const Canvas* canvas = Canvas::Current();
+        const Vec2 spot{dice.RangeF(0, 1), dice.RangeF(0, 1)};
         for (const auto& [rank, node] : order) {
-            if (IsTappable(node)) return node;
+            const Rect area = node->WorldRect().Intersection(canvas->SurroundingsOf(node).clip);
+            const Vec2 point = glm::mix(area.min, area.max, spot);
+            if (!area.IsEmpty() && canvas->PressTargetAt(point) == node) return Aim{node, point};
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     int UsesOf(const Node* node) const {
@@ -61,14 +73,14 @@ private:
 
     void TapOnce() {
         const bool curious = _pilot.Dice().Range(0, 2) == 0;
-        const Node* chosen = nullptr;
-        if (!_pilot.RunUntil([&] { return (chosen = Choose(curious)) != nullptr; }))
+        std::optional<Aim> aim;
+        if (!_pilot.RunUntil([&] { return (aim = Choose(curious)).has_value(); }))
             throw CommandFailure("nothing can be tapped after {0} taps, in windows {1}", _taps, ShowingWindows());
-        const std::string path = chosen->Path(_pilot.Interface());
+        const std::string path = aim->control->Path(_pilot.Interface());
         const size_t exceptions = _pilot.Exceptions().size();
         ++_taps;
         ++_uses[path];
-        TapPoint(_pilot, *ReachablePoint(chosen));
+        TapPoint(_pilot, aim->point);
         _pilot.Run(_pilot.Dice().RangeF(0, kLongestPause));
         _pilot.onScreenChanged.Fire();
         if (_pilot.Exceptions().size() > exceptions) Log::Error("that was after tap {0}, on \"{1}\"", _taps, path);
