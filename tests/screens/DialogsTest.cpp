@@ -1,3 +1,5 @@
+#include "data/tables/ItemDataConfig.h"
+#include "engine/host/Device.h"
 #include "map/screens/guiWorld.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
@@ -132,6 +134,60 @@ TEST_F(DialogsTest, DataWordsThatNameNothingLeaveADialogThatOnlyCloses) {
             EXPECT_FALSE(Gui()->GetCommonWnd()->isAnyDialogShow());
         }
     }
+}
+
+TEST_F(DialogsTest, TheNoticeOfAnEndedSessionQuitsUnlessItMayBeTriedAgain) {
+    for (int32_t code = 0; code <= 9; ++code) {
+        OpenTip(eCDTTextDescNetworkEvent, 502, code)->OnClickCommonTipsOk();
+        EXPECT_EQ(Device::IsQuitRequested(), code != 0 && code != 2) << code;
+        Device::RequestQuit(false);
+    }
+}
+
+TEST_F(DialogsTest, TheLevelLimitLeadsToTheHeroListAndNowhereElse) {
+    const std::pair<_eCommonDialogType, eUIGameWndType> cases[] = {
+        {eCDTHeroLevelLimitGoUpgrade, eUISelectTeamType},
+        // The team selection still remembers the arena.
+        {eCDTHeroLevelLimitGoUpgradeAdventure, eUIAbyssLandType}};
+    for (const auto& [kind, origin] : cases) {
+        Gui()->ShowWnd(origin, origin == eUISelectTeamType ? eActivityTypePVP : 0);
+        Gui()->HideWnd(eUIPvpType);
+        OpenTip(kind, 40)->OnClickCommonTipsOk();
+        EXPECT_TRUE(Gui()->IsWndShow(eUIHeroListType));
+        EXPECT_FALSE(Gui()->IsWndShow(origin));
+    }
+    EXPECT_FALSE(Gui()->IsWndShow(eUIPvpType));
+}
+
+TEST_F(DialogsTest, DecomposingAllTakesOnlyTheCommonEquipment) {
+    const auto count = [](bool common) {
+        return std::ranges::count_if(LocalPlayer()->GetBackPackage()->_listItem, [common](const auto& item) {
+            return common == (item->GetData()->isEquipment() && item->GetItemQualityLev() <= eItemQualityBluePlus);
+        });
+    };
+    ASSERT_GT(count(true), 0);
+    const auto others = count(false);
+    OpenTip(eCDTStoreOnekeyDecomposeTips)->OnClickCommonTipsOk();
+    Do("run 1");
+    EXPECT_EQ(count(true), 0);
+    EXPECT_GE(count(false), others);
+    Do("mirror");
+}
+
+TEST_F(DialogsTest, TheLimitedPacksPopUpOnceAnHour) {
+    // Signing in by `signin` would close them.
+    const auto packsPopUp = [&] {
+        Do("restart\nwait \"Window(Login)/Login/Image(Server)/Button\"\nrun 3");
+        const std::string notice = "Window(Login)/GameNotice/Image(Context)/Image(Tips)/Image(BG)/Button";
+        if (pilot->FindShowing(notice)) Do("tap \"" + notice + "\"");
+        Do("tap \"Window(Login)/Login/Image(Server)/Button\"\nwait \"Window(NavFrame)\"");
+        const bool packs = Gui()->IsWndShow(eUILimitPackType);
+        EXPECT_NE(packs, Gui()->IsWndShow(eUISpin100Type) || Gui()->IsWndShow(eUIChapterRewardType));
+        return packs;
+    };
+    Do("clock 3600");
+    EXPECT_TRUE(packsPopUp());
+    EXPECT_FALSE(packsPopUp());
 }
 
 TEST_F(DialogsTest, RewardsQueueInOneDialogAndTipsGoBeneathIt) {

@@ -158,7 +158,10 @@ void guiBattleResult::Hide(int32_t nData1) {
     uiGameWnd::Hide(nData1);
     const bool swept = _uWinFlag == kSweepFlag;
     // The arena's quick win never left the arena's window.
-    if (const Player* player = LocalPlayer(); player && !(swept && _activity == eActivityTypePVP)) {
+    const bool quickWin = swept && _activity == eActivityTypePVP;
+    // A dungeon fight restarted from the pause panel is already being set up again.
+    const bool restarting = GobalFun::isAdventureCopymap(_activity) && Gui()->IsWndShow(eUISelectTeamType);
+    if (const Player* player = LocalPlayer(); player && !quickWin && !restarting) {
         Battle()->LeaveBattle();
         if (swept && IsDailyTrial(_activity)) {
             Gui()->GetSelectTeam()->OnClickBack(false);

@@ -75,6 +75,7 @@ Node* guiCommon::ShowCommonInfo(_eCommonDialogType eType, int32_t nData1, int32_
     Node* node = uiCommonDialog::Create(TemplateOf(eType), GetNode());
     if (!node) return nullptr;
     if (TemplateOf(eType) == kTipTemplate && eType != eCDTTextDescTop) node->SetSiblingIndex(kFirstDialogChild);
+    if (Node* context = node->Find("Image(Context)")) PlayTransformPopAniamtion(context);
     if (auto* dialog = node->GetComponent<uiCommonDialog>()) FillDialog(dialog, eType, nData1, nData2, szTip);
     return node;
 }

@@ -1,6 +1,6 @@
 #include "data/tables/ItemDataConfig.h"
 #include "engine/base/Strings.h"
-#include "map/BlockTypes.h"
+#include "ui/framework/DropBonus.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog.h"
 #include "ui/framework/widgets/uiFightValueEffect.h"
@@ -11,20 +11,14 @@ namespace {
 
 constexpr uint32_t kScreenTxtStyles = 10;
 constexpr float kScreenTxtStacking = 25;
-constexpr uint32_t kLastCurrency = 29;
 constexpr uint32_t kTextChallengeBanner = 8204;
 constexpr uint32_t kTextBossBanner = 8205;
 constexpr uint32_t kTextExtraRemains = 8236;
 constexpr uint32_t kTextGatheringBonus = 8237;
 
-/// Says why an amount of money found in a dungeon is larger than usual.
 std::string WithBonusNote(const std::string& text, uint32_t uClearFunc) {
-    if (uClearFunc == eBFTGatherHerbs || uClearFunc == eBFTGatherMine)
-        return Format("{0} {1}", text, GameTxt(kTextGatheringBonus));
-    if (!LocalPlayer()) return text;
-    const bool chest = uClearFunc >= eBFTChestNormal && uClearFunc <= eBFTChestLarge;
-    const auto rune = chest ? eRRLEFChestCoinAddonP : eRPLEFBattleRewardMoneyAddonPercent;
-    return Format("{0} (+{1}%)", text, LocalPlayer()->GetRemainsRuneAddonW(rune) / 100);
+    if (IsGatheringBlock(uClearFunc)) return Format("{0} {1}", text, GameTxt(kTextGatheringBonus));
+    return Format("{0} (+{1}%)", text, DropBonusPercent(uClearFunc));
 }
 
 }  // namespace
@@ -41,8 +35,11 @@ void guiManager::ShowTips(const std::string& text, const Color& color, bool bDlg
 }
 
 void guiManager::ShowTipEx(_eCommonDialogType kind, int32_t nData1, int32_t nData2, const std::string& text) {
-    if (const Node* dialog = uiCommonDialog::Create("CommonTip", GetNode()))
-        dialog->Require<uiCommonDialog>()->ShowCommonInfo(kind, nData1, nData2, text);
+    const Node* dialog = uiCommonDialog::Create("CommonTip", GetNode());
+    if (!dialog) return;
+    // This one pops in even during a lesson.
+    if (Node* context = dialog->Find("Image(Context)")) PopIn(context, 1);
+    dialog->Require<uiCommonDialog>()->ShowCommonInfo(kind, nData1, nData2, text);
 }
 
 Node* guiManager::AddScreenTxt(bool bBattle, const std::string& text, const Color& color, const Vec3& screenPoint,
@@ -109,7 +106,7 @@ void guiManager::OnDropItem(const Item& item, uint32_t uClearFunc, uint32_t idRe
     if (data.IsRemainsItem() && bShowRemainsTip) ShowWnd(eUICommonType, eCDTRemainTips, static_cast<int32_t>(data._id));
     if (idRemainExtra != 0 && idRemainExtra == item.GetID()) {
         text = Format("{0} {1}", text, GameTxt(kTextExtraRemains));
-    } else if (data._id <= kLastCurrency && (uAddonMask & GobalFun::GetBitsMask(data._id))) {
+    } else if (IsBoostedMoney(data._id, uAddonMask)) {
         text = WithBonusNote(text, uClearFunc);
     }
     SetMoveOffset(AddScreenPopTxt(data._id, text, Item::GetItemQualityLevColor(item.GetItemQualityLev())), {0, -30, 0});

@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint32_t kEmptySlotQuality = 10;
 constexpr uint32_t kStarsPerTier = 5;
-constexpr uint32_t kLastCurrency = 29;
 constexpr uint32_t kTextLevel = 8000;
 constexpr Color kResonanceLevelColor = Color::FromBytes(127, 211, 255);
 constexpr Color kLevelColor = Color::FromBytes(255, 240, 220);
@@ -145,7 +144,7 @@ void uiGameWnd::UpdateRewardSlot(uint32_t idDroptable, Buttons buttons, bool bEm
         if (!buttons[i]) continue;
         Item* view = drop ? drop->GetDropItemView(static_cast<int32_t>(i)) : nullptr;
         std::shared_ptr<Item> item = view ? view->shared_from_this() : nullptr;
-        if (item && fMoneyX != 1 && item->GetInfo()->idData <= kLastCurrency) {
+        if (item && fMoneyX != 1 && item->GetInfo()->idData < eMoneyMax) {
             item = item->Clone();
             item->GetInfo()->usOverlay = FloatToUInt(static_cast<float>(item->GetInfo()->usOverlay) * fMoneyX);
         }

@@ -6,9 +6,7 @@
 namespace tarnvale {
 
 Node* uiCommonDialog::Create(std::string_view name, Node* parent) {
-    Node* node = Instantiate(LoadTemplate(Format("layouts/dialogs/{0}", name)), parent);
-    if (Node* context = node ? node->Find("Image(Context)") : nullptr) PlayTransformPopAniamtion(context);
-    return node;
+    return Instantiate(LoadTemplate(Format("layouts/dialogs/{0}", name)), parent);
 }
 
 void uiCommonDialog::ShowCommonInfo(_eCommonDialogType eType, int32_t nData1, int32_t nData2,

@@ -7,7 +7,7 @@ namespace tarnvale {
 /// Base of the dialogs of the common window. A dialog's layout names its class, and closing destroys it.
 class uiCommonDialog : public uiGameWnd {
 public:
-    /// Builds the dialog of that name in layouts/dialogs and pops it in; null when there is none.
+    /// Builds the dialog of that name in layouts/dialogs; null when there is none.
     static Node* Create(std::string_view name, Node* parent);
 
     virtual void ShowCommonInfo(_eCommonDialogType eType, int32_t nData1, int32_t nData2, const std::string& szTip);

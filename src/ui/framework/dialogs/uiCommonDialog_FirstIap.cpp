@@ -9,7 +9,6 @@ namespace tarnvale {
 namespace {
 
 constexpr size_t kSlotsADay = 4;
-[[maybe_unused]] constexpr int32_t kMarketDiamondTab = 4;
 
 const LayoutComponent<uiCommonDialog_FirstIap> kComponent("uiCommonDialog_FirstIap");
 

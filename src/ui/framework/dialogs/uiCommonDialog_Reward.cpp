@@ -3,7 +3,7 @@
 #include "core/screens/Screens.h"
 #include "data/tables/ItemDataConfig.h"
 #include "engine/animation/Tween.h"
-#include "map/BlockTypes.h"
+#include "ui/framework/DropBonus.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 
@@ -93,15 +93,11 @@ Node* uiCommonDialog_Reward::ShowHeader(bool preview, size_t count) {
 void uiCommonDialog_Reward::MarkBonus(const Node* slot, const Node* header, const Item& item, uint32_t uClearFunc,
                                       uint32_t idExtra, uint32_t uAddonMask) {
     if (idExtra != 0 && idExtra == item.GetID()) return ShowMark(slot, header, "extra");
-    const uint32_t idData = item.GetData() ? item.GetData()->_id : uint32_t{eMoneyMax};
-    if (idData >= eMoneyMax || !(uAddonMask & GobalFun::GetBitsMask(idData))) return;
-    if (uClearFunc == eBFTGatherHerbs || uClearFunc == eBFTGatherMine) return ShowMark(slot, header, "double");
+    if (!item.GetData() || !IsBoostedMoney(item.GetData()->_id, uAddonMask)) return;
+    if (IsGatheringBlock(uClearFunc)) return ShowMark(slot, header, "double");
 
     ShowMark(slot, header, "addon");
-    const bool chest = uClearFunc >= eBFTChestNormal && uClearFunc <= eBFTChestLarge;
-    const auto effect = chest ? eRRLEFChestCoinAddonP : eRPLEFBattleRewardMoneyAddonPercent;
-    if (Text* note = header->Find<Text>("TextMeshPro Text (addon)"); note && LocalPlayer())
-        FormatFill(note, LocalPlayer()->GetRemainsRuneAddonW(effect) / 100);
+    if (Text* note = header->Find<Text>("TextMeshPro Text (addon)")) FormatFill(note, DropBonusPercent(uClearFunc));
 }
 
 void uiCommonDialog_Reward::FitGrid(size_t count) {

@@ -45,7 +45,8 @@ void LeaveGuild() {
 }
 
 void GoToHeroList() {
-    Screens().SelectTeam().OnClickBack(false);
+    // Leaving a team selection that is not open would bring back the window of the last fight.
+    if (Gui()->IsWndShow(eUISelectTeamType)) Screens().SelectTeam().OnClickBack(false);
     for (eUIGameWndType type : {eUIAbyssLandType, eUIForbiddenLandType, eUIExpeditionType, eUIKingTowerType}) {
         if (Gui()->IsWndShow(type)) Gui()->GetWnd(type)->OnClickClose();
     }
@@ -177,15 +178,17 @@ void uiCommonDialog_Tip::ResetHero(const Player& player) {
 
 void uiCommonDialog_Tip::OnClickExitBattle(uint32_t uRestartFlag) {
     Screens().BattleResult().SetHandExitFlag();
+    // Ending the fight forgets its block, which a restarted fight must still clear when it is won.
+    Player* player = LocalPlayer();
+    GameMapBlock* block = player ? player->GetBattleGameBlock() : nullptr;
     GameBattle* battle = App()->GetGameBattle();
     const _eActivityType activity = battle->LeaveFighting(false, true);
     battle->LeaveBattle();
-    if (GobalFun::isAdventureCopymap(activity)) {
+    if (player && GobalFun::isAdventureCopymap(activity)) {
+        player->SetBattleGameBlock(uRestartFlag != 0 ? block : nullptr);
         if (uRestartFlag != 0) {
             Gui()->HideWnd(eUINolveType);
             Gui()->ShowWnd(eUISelectTeamType, activity);
-        } else if (LocalPlayer()) {
-            LocalPlayer()->SetBattleGameBlock(nullptr);
         }
     }
     OnClickClose();
