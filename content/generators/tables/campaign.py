@@ -7,6 +7,7 @@ from .robots import Robots
 
 ROBOTS = 1000
 CHAPTER_LENGTH = 10
+LAST_GENEROUS_LEVEL = 40  # Up to here the welcome gifts keep a player ahead of the curve, so bosses must do more.
 # The tutorial's fights as (team, step, level). All are sure wins but the sixth, which needs the borrowed hero.
 OPENING = [([5001, 5001], 1, 1), ([5002, 5001, 5001], 1, 1), ([5003, 5001, 5004], 1, 1), ([5002, 5003, 5005], 1, 2),
            ([5003, 5002, 5004, 5005], 1, 2), ([5048, 5003, 5002, 5004, 5005], 2, 24), ([5001, 5002, 5004, 5007], 1, 3),
@@ -28,7 +29,9 @@ RULES = {
 
 def enemy_share(level):
     """The enemy's strength against an up-to-date team: gentle at first, and stiffer at each boss."""
-    return min(0.5 + 0.015 * (level - len(OPENING)), 0.8) + (0.1 if level % CHAPTER_LENGTH == 0 else 0)
+    if level % CHAPTER_LENGTH == 0:
+        return 1 if level <= LAST_GENEROUS_LEVEL else 0.9
+    return min(0.55 + 0.015 * (level - len(OPENING)), 0.8)
 
 
 def build(game):
