@@ -1,5 +1,6 @@
 #include "pilot/Tour.h"
 
+#include <array>
 #include <cctype>
 
 #include "engine/base/Strings.h"
@@ -13,10 +14,29 @@ namespace tarnvale {
 namespace {
 
 constexpr int kShapeDepth = 3;
+constexpr float kPopInSeconds = 0.5f;
+/// The layers of passing tips and flying rewards, which would cover what is to be seen.
+constexpr std::array kTipLayers{"SCREENTXT", "ScreentTip"};
 
 Node* WindowOf(Node* node, const Node* interface) {
     while (node && node->Parent() != interface) node = node->Parent();
     return node;
+}
+
+/// The window that catches the middle of the screen or, over a fight or a dungeon, the uppermost one.
+Node* FrontWindow(const Pilot& pilot) {
+    Node* front = WindowOf(Canvas::Current()->HitTest(ScreenSize() / 2.0f), pilot.Interface());
+    if (front && front->Name() != "Touch") return front;
+    for (Node* child : pilot.Interface()->Children())
+        if (child->IsActiveSelf() && child->Name().starts_with("Window(")) front = child;
+    return front;
+}
+
+Bitmap CaptureWithoutTips(Pilot& pilot) {
+    for (const char* layer : kTipLayers) pilot.Interface()->Require(layer)->SetLocalScale(0.0f);
+    Bitmap picture = pilot.Drawing().Capture();
+    for (const char* layer : kTipLayers) pilot.Interface()->Require(layer)->SetLocalScale(1.0f);
+    return picture;
 }
 
 /// What tells one tab or dialog of a window from another: the upper levels of its tree, less the numbered siblings
@@ -52,13 +72,13 @@ Tour::Tour(std::filesystem::path folder) : _folder(std::move(folder)) {
 }
 
 void Tour::Look(Pilot& pilot) {
-    Node* window = WindowOf(Canvas::Current()->HitTest(ScreenSize() / 2.0f), pilot.Interface());
-    // A window that is still popping in is seen at the next look.
-    const auto moving = [](const Node* node) { return node->Name() == "Image(Context)" && node->LocalScale().x != 1; };
-    if (!window || std::ranges::any_of(ActiveNodes(window), moving)) return;
-    Audit(pilot, window);
-    const std::filesystem::path file = _folder / PictureName(window);
-    if (!std::filesystem::exists(file)) SavePng(pilot.Drawing().Capture(), file);
+    const auto isNew = [&](const Node* window) {
+        return window && !std::filesystem::exists(_folder / PictureName(window));
+    };
+    if (isNew(FrontWindow(pilot))) pilot.Run(kPopInSeconds);
+    Node* window = FrontWindow(pilot);
+    if (window) Audit(pilot, window);
+    if (isNew(window)) SavePng(CaptureWithoutTips(pilot), _folder / PictureName(window));
 }
 
 void Tour::Audit(const Pilot& pilot, Node* window) {
