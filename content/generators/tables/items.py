@@ -140,7 +140,7 @@ def _relics(game, items):
 def _frames(game, items):
     for frame in range(1, FRAMES):
         items.add(FRAME_PACKS + frame, "pack", f"frame{frame}", sub=3, name=f"Portrait Frame {frame + 1}", quality=6,
-                  text="Open it to unlock a frame for your portrait.", icon=f"icon/face_frame{frame + 1}", value=frame)
+                  text="Open it to unlock a frame for your portrait.", icon=f"icon/frame_pack{frame + 1}", value=frame)
 
 
 def _remains(game, items):

@@ -12,6 +12,8 @@ namespace {
 
 const WindowClass<guiBattleResult> kWindow("layouts/battle/BattleResult");
 
+constexpr const char* kGainOnDark = "8CE65A";
+constexpr const char* kLossOnDark = "FF8A70";
 constexpr const char* kFirstPurchaseTipKey = "VOST_NOLVE_FIRSTIAP_TIP_{0}";
 constexpr const char* kStartRevealTimer = "DelayShowItems";
 constexpr const char* kRevealTimer = "ShowOneByOne";
@@ -85,7 +87,7 @@ void guiBattleResult::ShowRewardResult(const ItemList& listItem, bool, int32_t n
     const std::string change = Format(nScoreChange > 0 ? "+{0}" : "{0}", nScoreChange);
     SetShown(_tfFinalResult, "Text(pvpscore)", nScoreChange != 0);
     FormatFill(_tfFinalResult, "Text(pvpscore)", player->_playerdata->usPVPRank,
-               guiManager::GetOverlayColorString(change, nScoreChange >= 0));
+               guiManager::GetOverlayColorString(change, nScoreChange >= 0, kGainOnDark, kLossOnDark));
     SetShown(_tfFinalResult, "Image (lose)/Image (notreward)", listItem.empty());
     SetShown(_tfFinalResult, "Image (lose)/Text(losetip)", !listItem.empty());
 

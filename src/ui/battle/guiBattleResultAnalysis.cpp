@@ -63,7 +63,6 @@ guiBattleResultAnalysis::Sums guiBattleResultAnalysis::Maxima() const {
 }
 
 void guiBattleResultAnalysis::UpdateUIInfo() {
-    if (!_bRecorded) return;
     for (const size_t side : {kOwnSide, kOpponentSide}) DrawSide(side, Maxima());
 }
 
@@ -75,9 +74,10 @@ void guiBattleResultAnalysis::DrawSide(size_t side, const Sums& maxima) {
         DrawRoleHead(half->Require("Head"), head->face, head->frame, head->name);
         FormatFill(half, "Head/Text(Figure)", head->level);
     }
+    // A swept floor has a result but no fight, and so nothing recorded.
     const bool won = _bWin == (side == kOwnSide);
-    SetShown(half, "Image (win)", won);
-    SetShown(half, "Image (lose)", !won);
+    SetShown(half, "Image (win)", _bRecorded && won);
+    SetShown(half, "Image (lose)", _bRecorded && !won);
 
     for (uint32_t i = 0; i < kTeamSlots; ++i) {
         Node* cell = half->Require(Format("Grid(teamer)/Cell ({0})", i));

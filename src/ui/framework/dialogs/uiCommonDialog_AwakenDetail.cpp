@@ -78,7 +78,7 @@ void uiCommonDialog_AwakenDetail::ShowHeader(const Molin& hero) {
     WriteInStepColor(top, "TextMeshPro Text (Name)", hero.GetName(), step);
     WriteQuality(top, step);
     SetSprite(top, "Button (race)/icon", guiManager::GetRaceImg(hero.GetData()->uRace));
-    SetSprite(top, "Button (profession)/icon", guiManager::GetProfessionImg(hero.GetData()->eProfession));
+    SetSprite(top, "Button (profession)/icon", guiManager::GetProfessionImg(hero.GetData()->ucEquipmentProfessionType));
 }
 
 void uiCommonDialog_AwakenDetail::ShowHeroAt(Button* slot, const Molin& hero, uint32_t step) {
