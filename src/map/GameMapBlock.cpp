@@ -24,9 +24,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextBackpackFull = 8213;
-constexpr uint32_t kTextDoorLocked = 8261;
-
 constexpr int32_t kTransportTargetOffset = eBFTTransportTragetBegin - eBFTTransportBegin;
 // The sides of squares around a block.
 constexpr int32_t kHiddenAreaHintSquare = 5;
@@ -111,7 +108,7 @@ void GameMapBlock::OnFunctionClear(Player* player) {
     if (player->GetBackPackage()->GetEmptySlotAmount() == 0) {
         player->MovetoLastSafePoint();
         Screens().Manager().ShowWnd(eUICommonType);
-        Screens().Common().ShowCommonInfo(eCDTTextDesc, 0, 0, GameTxt(kTextBackpackFull));
+        Screens().Common().ShowCommonInfo(eCDTTextDesc, 0, 0, GameTxt(eGTDExploreBackpackFull));
         return;
     }
     if (!GetGameMap()->GetLevelConfig()) return;
@@ -195,7 +192,7 @@ void GameMapBlock::ReachExit(Player* player) {
 void GameMapBlock::TryDoor(Player* player) {
     if (GetGameMap()->IsBlockClear(_xBlock, _yBlock)) return;
     if (!GetGameMap()->IsFuncClear(eBFTMonsterKey))
-        return Screens().Manager().ShowTips(GameTxt(kTextDoorLocked), Color::Red(), true, eCDTUnknow);
+        return Screens().Manager().ShowTips(GameTxt(eGTDKeyMonsterTip), Color::Red(), true, eCDTUnknow);
     PlayAnim("open");
     SetOpenInGrid(true);
     Clear(true);

@@ -18,8 +18,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextUnnamedServer = 8046;
-
 bool ReadsSimplifiedChinese() {
     const std::string language = Device::LanguageName();
     const bool chinese =
@@ -103,7 +101,7 @@ std::string ChannelInterface::GetMarketUrl() {
 
 std::string ChannelInterface::GetServerName(uint32_t idName) {
     std::string name = GameTxt(idName);
-    if (name.empty()) name = GameTxt(kTextUnnamedServer) + std::to_string(idName);
+    if (name.empty()) name = GameTxt(eGTDUnknowServerName) + std::to_string(idName);
     return IsChinaChannel() ? CallAndroidFunc("ChinaChannelGetName") + name : name;
 }
 

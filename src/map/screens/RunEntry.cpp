@@ -10,7 +10,6 @@ namespace tarnvale {
 namespace {
 
 constexpr uint32_t kRoomForLoot = 150;
-constexpr uint32_t kTextNoRoom = 8220;
 constexpr uint32_t kMostRunHeroes = 15;
 
 /// The id of the hero that will walk the map; 0 when the player has chosen none.
@@ -67,7 +66,7 @@ void EnterRun(_eActivityType activity, RunTicket ticket, eUIGameWndType opener) 
     if (player->GetMoney(ticket.money) < ticket.amount)
         return Gui()->ShowWnd(eUIHelpGotoType, opener, ticket.money, ticket.amount);
     if (player->GetBackPackage()->GetEmptySlotAmount() < kRoomForLoot)
-        return Gui()->ShowTip(Color::Green(), GameTxt(kTextNoRoom), true);
+        return Gui()->ShowTip(Color::Green(), GameTxt(eCDTAdventureStoreSlotLimit), true);
 
     const _stPlayerData& data = *player->GetPlayerData();
     const uint32_t step = data.arrActivityPassStep[activity];

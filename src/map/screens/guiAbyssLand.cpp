@@ -10,7 +10,6 @@ namespace {
 constexpr RunTicket kTicket{eMoneyAbyssLandTicket, 1};
 constexpr size_t kAreasShown = 6;
 constexpr size_t kAreaPictures = 8;
-constexpr uint32_t kTextRules = 5042;
 
 const WindowClass<guiAbyssLand> kWindow("layouts/map/AbyssLand");
 
@@ -74,7 +73,7 @@ void guiAbyssLand::OnClickGo() {
 }
 
 void guiAbyssLand::OnClickTip() {
-    Gui()->ShowWnd(eUICommonType, eCDTTextDesc, kTextRules);
+    Gui()->ShowWnd(eUICommonType, eCDTTextDesc, eAbyssLandSystemTip);
 }
 
 void guiAbyssLand::OnClickRemainsBook() {

@@ -10,7 +10,6 @@ namespace tarnvale {
 namespace {
 
 constexpr size_t kBossRewardSlots = 5;
-constexpr uint32_t kTextRules = 5037;
 
 const WindowClass<guiForbidden> kWindow("layouts/map/ForbiddenLand");
 
@@ -138,7 +137,7 @@ void guiForbidden::OnClickBack() {
 }
 
 void guiForbidden::OnClickTip() {
-    Gui()->ShowWnd(eUICommonType, eCDTTextDesc, kTextRules);
+    Gui()->ShowWnd(eUICommonType, eCDTTextDesc, eForbiddenLandSystemTip);
 }
 
 void guiForbidden::OnClickRemainsBook() {

@@ -25,8 +25,6 @@ namespace {
 constexpr Color kUnchosenTint{0.8f, 0.8f, 0.8f, 1};
 
 constexpr const char* kPortalExplained = "KX_NOLVE_HANLDPORT";
-constexpr uint32_t kTextPortalExplanation = 8270;
-constexpr uint32_t kTextPortalPlaced = 8271;
 constexpr float kPortalDelay = 1.5f;
 enum PortalAction : uint32_t { kPlacePortal = 0, kUsePortal = 1 };
 
@@ -55,8 +53,8 @@ void PlacePortal(const Player& player, const GameMap& map) {
     data.uHandPortPosition = static_cast<uint32_t>(block.x << 16 | block.y);
     Net()->Request_Action(actionCopymapHandportAction, kPlacePortal, data.uHandPortMapLevel, data.uHandPortPosition);
 
-    if (Prefs::HasKey(kPortalExplained)) return Gui()->ShowTip(Color::Green(), GameTxt(kTextPortalPlaced));
-    Gui()->ShowTip(Color::Green(), GameTxt(kTextPortalExplanation), true);
+    if (Prefs::HasKey(kPortalExplained)) return Gui()->ShowTip(Color::Green(), GameTxt(eGTDHandportSetSuccess));
+    Gui()->ShowTip(Color::Green(), GameTxt(eGTDHandportTip), true);
     Prefs::SetInt(kPortalExplained, 1);
     Prefs::Save();
 }

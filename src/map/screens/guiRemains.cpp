@@ -10,7 +10,6 @@ namespace {
 
 /// The levels of a remains have consecutive ids.
 constexpr uint32_t kLevels = 4;
-constexpr uint32_t kTextNextLevel = 8301;
 
 const WindowClass<guiRemains> kWindow("layouts/map/Remains");
 
@@ -18,7 +17,7 @@ std::string DescribeLevels(const ItemData& first) {
     std::string text = first.getDesc();
     for (uint32_t level = 1; level < kLevels; ++level) {
         if (const ItemData* row = ItemRow(first._id + level))
-            text += Format("\n\n{0}<color=#665848>{1}</color>", GameTxt(kTextNextLevel), row->getDesc());
+            text += Format("\n\n{0}<color=#665848>{1}</color>", GameTxt(eGTNextLevel), row->getDesc());
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/items/ItemRules.h"
 #include "ui/shop/guiLimitPack.h"
 
 namespace tarnvale {
@@ -16,9 +17,6 @@ namespace {
 
 using Announcement = uiCommonDialog_LevelUpTip;
 
-constexpr uint32_t kTextNeedRoom = 8014;
-constexpr uint32_t kTextWelcome = 8312;
-constexpr uint32_t kRoomForIdleReward = 20;
 constexpr size_t kIdlePiles = 6;
 constexpr int64_t kIdleBadgeSeconds = 8 * Calendar::kSecondsPerHour;
 /// The campaign level at which the opening lessons end.
@@ -82,7 +80,7 @@ void guiWorld::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
     App()->ShowGameScene(eGSTWorld);
     UpdateUIInfo();
     if (first && LocalPlayer())
-        _txtChat->SetText(GameTxt(kTextWelcome, Literal(LocalPlayer()->GetPlayerData()->szName)));
+        _txtChat->SetText(GameTxt(eGTOnlineTip, Literal(LocalPlayer()->GetPlayerData()->szName)));
 }
 
 void guiWorld::Hide(int32_t nData1) {
@@ -254,9 +252,7 @@ bool guiWorld::ShowNextLevelReward() {
 }
 
 void guiWorld::OnClickGetIdle() {
-    if (!LocalPlayer()) return;
-    if (LocalPlayer()->GetBackPackage()->GetEmptySlotAmount() < kRoomForIdleReward)
-        return Gui()->ShowTips(GameTxt(kTextNeedRoom), Color::Green(), true);
+    if (!RequireFreeSlots()) return;
     if (CheckSystemOpen(eSLockCampaignIdle, true)) Net()->Request_Action(actionIdleGet);
 }
 

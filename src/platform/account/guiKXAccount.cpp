@@ -14,9 +14,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextCopied = 9025;
-constexpr uint32_t kTextAccountForClipboard = 9026;
-
 constexpr float kTipFadeSeconds = 0.5f;
 constexpr float kTipHoldSeconds = 2;
 
@@ -60,7 +57,11 @@ Button* guiKXAccount::Bind(const Node* parent, std::string_view path, void (guiK
 }
 
 void guiKXAccount::BindService(const Node* parent, std::string_view path) {
-    parent->Require<Button>(path)->onClick.Add([] { Channel()->OpenService(); });
+    parent->Require<Button>(path)->onClick.Add(OnClickOnekeyService);
+}
+
+void guiKXAccount::OnClickOnekeyService() {
+    Channel()->OpenService();
 }
 
 void guiKXAccount::Show(int32_t mode, int32_t nData2, int32_t nData3) {
@@ -163,8 +164,8 @@ void guiKXAccount::OnAccountPasswordRead() {
     std::string account;
     std::string password;
     GetAccount(account, password);
-    Device::SetClipboard(GameTxt(kTextAccountForClipboard, account, password));
-    Gui()->ShowTips(GameTxt(kTextCopied), kProgress);
+    Device::SetClipboard(GameTxt(eKXAAccountInfoForCopy, account, password));
+    Gui()->ShowTips(GameTxt(eKXAAccountInfoCopySuccess), kProgress);
     if (!IsAgeGateShown()) OnClickClose();
 }
 

@@ -90,6 +90,7 @@ private:
     // The window itself.
     void BindMessageDialog();
     void OnClickTipGo();
+    static void OnClickOnekeyService();
     bool IsPasswordShown() const;
     void OnAccountPasswordRead();
     void BindService(const Node* parent, std::string_view path = "Button (Service)");
@@ -128,6 +129,7 @@ private:
     void ApplyAgeGate();
     bool IsAgeGateShown() const;
     void OnClickRegister();
+    static void OnClickProtectedQuit();
     void OnRegistered(uint32_t birthday);
     void OnAntiRepeatShowForgetWnd();
 

@@ -11,8 +11,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextBadIdentity = 9023;
-constexpr uint32_t kTextRegisterTooSoon = 9024;
 constexpr float kRegisterCoolSeconds = 5;
 constexpr size_t kIdentityLength = 18;
 constexpr size_t kOldIdentityLength = 15;
@@ -27,7 +25,11 @@ void guiKXAccount::BindAgePanels() {
     Bind(_realNamePanel, "Button (Ok)", &guiKXAccount::OnClickRegister);
 
     _underAgePanel = Require("Widget/Image (Under18Exit)");
-    OnClick("Widget/Image (Under18Exit)/Button (Quit)", [] { Channel()->QuitApp(); });
+    OnClick("Widget/Image (Under18Exit)/Button (Quit)", OnClickProtectedQuit);
+}
+
+void guiKXAccount::OnClickProtectedQuit() {
+    Channel()->QuitApp();
 }
 
 void guiKXAccount::ApplyAgeGate() {
@@ -69,8 +71,8 @@ bool guiKXAccount::IsIdentityNumber(const std::string& text) {
 
 void guiKXAccount::OnClickRegister() {
     if (_fLastRegisterRequestTime && Time::RealTime() - *_fLastRegisterRequestTime < kRegisterCoolSeconds)
-        return ShowTips(GameTxt(kTextRegisterTooSoon), kProgress);
-    if (!IsIdentityNumber(_inputRegId->GetText())) return ShowTips(GameTxt(kTextBadIdentity), kProgress);
+        return ShowTips(GameTxt(eKXAWaitingSeconds5), kProgress);
+    if (!IsIdentityNumber(_inputRegId->GetText())) return ShowTips(GameTxt(eKXAPleaseRightPeopleId), kProgress);
     std::string account;
     std::string password;
     GetAccount(account, password);

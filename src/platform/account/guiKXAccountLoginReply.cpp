@@ -18,12 +18,6 @@ namespace {
 
 constexpr const char* kLastReplyKey = "KX_ACCOUNT_LAST_SLINFO";
 
-constexpr uint32_t kTextServiceStopped = 9001;
-constexpr uint32_t kTextUpdateNeeded = 9002;
-constexpr uint32_t kTextWrongPassword = 9003;
-constexpr uint32_t kTextUnreadableReply = 9012;
-constexpr uint32_t kTextNewAccount = 9020;
-
 constexpr const char* kPingPass = "StartPing";
 constexpr float kPingLookInterval = 0.1f;
 constexpr int32_t kPingLooks = 2;
@@ -35,7 +29,7 @@ struct Refusal {
     bool anywhereInMessage = false;
 };
 constexpr Refusal kRefusals[] = {
-    {"accountorpassworderror", kTextWrongPassword, true},
+    {"accountorpassworderror", eKXAAccountPwdError, true},
     {"ip too more", 9004, true},
     {"register failed", 9005, true},
     {"phonereg-signtoken", 9006},
@@ -82,7 +76,7 @@ void guiKXAccount::Request_LoginAccount_Finish(const HttpRequest& request, const
         OnLoginReply(DecodeServiceReply(fresh ? response.body : Prefs::GetString(kLastReplyKey)), fresh);
     } catch (const MalformedReply& fault) {
         Log::Error("the login reply is malformed: {0}", fault.what());
-        ShowCommonTip(GameTxt(kTextUnreadableReply));
+        ShowCommonTip(GameTxt(eKXALoginErrorCatch));
     }
 }
 
@@ -91,7 +85,7 @@ void guiKXAccount::OnLoginReply(const Json& reply, bool fresh) {
     if (result == "success") {
         OnLoginSuccess(reply, fresh);
     } else if (result == "version") {
-        ShowCommonDialog(eKXADTLoginNeedUpdateVersion, GameTxt(kTextUpdateNeeded, GobalFun::GetVersion()),
+        ShowCommonDialog(eKXADTLoginNeedUpdateVersion, GameTxt(eKXANewVersionTip, GobalFun::GetVersion()),
                          reply["updateurl"].Text());
     } else if (result == "stop") {
         OnServiceStopped(reply["updatetip"].Text());
@@ -153,19 +147,19 @@ void guiKXAccount::ReadRoles(const Json& roles) {
 
 void guiKXAccount::ShowGuestLoginAccountPassword(const std::string& account, const std::string& password) {
     if (isPhoneLogin() || Channel()->IsCN()) return;
-    ShowCommonDialog(eKXADTAccountPasswordTip, GameTxt(kTextNewAccount, Literal(account), Literal(password)));
+    ShowCommonDialog(eKXADTAccountPasswordTip, GameTxt(eKXAAutoCreateAccountTip, Literal(account), Literal(password)));
 }
 
 void guiKXAccount::OnServiceStopped(const std::string& tip) {
     const Json translations = Json::Parse(tip).value_or(Json());
     const std::string reason = translations.Has("cn") ? translations[Channel()->IsCN() ? "cn" : "en"].Text() : tip;
-    ShowCommonDialog(eKXADTServerStopTime, GameTxt(kTextServiceStopped) + reason);
+    ShowCommonDialog(eKXADTServerStopTime, GameTxt(eKXAServerStopTip) + reason);
 }
 
 void guiKXAccount::OnLoginError(const std::string& message) {
     for (const Refusal& refusal : kRefusals) {
         if (refusal.anywhereInMessage ? !Contains(message, refusal.message) : message != refusal.message) continue;
-        if (refusal.idText == kTextWrongPassword) OnWrongPassword();
+        if (refusal.idText == eKXAAccountPwdError) OnWrongPassword();
         return ShowCommonTip(GameTxt(refusal.idText));
     }
 }

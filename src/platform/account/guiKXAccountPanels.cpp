@@ -14,18 +14,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextBadRecoveryAddress = 9014;
-constexpr uint32_t kTextRecoveryTooSoon = 9015;
-constexpr uint32_t kTextRecoverySent = 9016;
-constexpr uint32_t kTextRecoveryUnknown = 9017;
-constexpr uint32_t kTextRecoveryLimit = 9018;
-constexpr uint32_t kTextRecoveryFailed = 9019;
-constexpr uint32_t kTextCredentialsTooShort = 9021;
-constexpr uint32_t kTextBadPhoneOrCode = 9022;
-constexpr uint32_t kTextUnregisterWarning = 9028;
-constexpr uint32_t kTextSwitchWarning = 9029;
-constexpr uint32_t kTextTerms = 9030;
-
 constexpr size_t kShortestAccount = 6;
 constexpr size_t kShortestPassword = 8;
 constexpr size_t kPhoneLength = 11;
@@ -125,7 +113,7 @@ void guiKXAccount::BindPhonePanel() {
 
 void guiKXAccount::BindTermsPanel() {
     _termsPanel = Require("Widget/Image (Protocol)");
-    SetText(_termsPanel, "Image (protocol)/Image (view)/Text (TMP)", GameTxt(kTextTerms));
+    SetText(_termsPanel, "Image (protocol)/Image (view)/Text (TMP)", GameTxt(eKXAProtocol));
     Bind(_termsPanel, "Button (close)", &guiKXAccount::OnClickCloseProtocol);
     Bind(_termsPanel, "Button (Ok)", &guiKXAccount::OnClickProgressAggree);
     Bind(_termsPanel, "Text (TMP) (protocol)", &guiKXAccount::OnClickWebProtocol);
@@ -205,7 +193,7 @@ void guiKXAccount::OnClickAccountLogin() {
     const std::string account = OneLine(_txtAccount);
     const std::string password = OneLine(_txtPassword);
     if (Utf16Length(account) < kShortestAccount || Utf16Length(password) < kShortestPassword)
-        return ShowCommonTip(GameTxt(kTextCredentialsTooShort));
+        return ShowCommonTip(GameTxt(eKXAPleaseEnterRightAccPwd));
     Request_LoginAccount(LoginAction::kTyped, account, password);
     SaveAccount(account, password);
 }
@@ -225,8 +213,8 @@ bool guiKXAccount::IsRecoveryAddress(const std::string& text) {
 
 void guiKXAccount::OnClickAccountForgetGet() {
     const std::string address = _txtAccountBlindPhoneOrEmail->GetText();
-    if (!IsRecoveryAddress(address)) return ShowCommonTip(GameTxt(kTextBadRecoveryAddress));
-    if (_fForgetGetRequestCoolTime > 0) return ShowTips(GameTxt(kTextRecoveryTooSoon), kProgress);
+    if (!IsRecoveryAddress(address)) return ShowCommonTip(GameTxt(eKXAAccounInfoError));
+    if (_fForgetGetRequestCoolTime > 0) return ShowTips(GameTxt(eKXATimeWaitingMinute), kProgress);
     RequestAccountForgetGet(address);
     _fForgetGetRequestCoolTime = kRecoveryCoolSeconds;
 }
@@ -235,12 +223,13 @@ void guiKXAccount::OnRequestAccountForgetFinish(const Json& reply) {
     const std::string result = RequiredField(reply, "result").Text();
     if (result == "success") {
         OnClickShowLoginAccountWnd();
-        return ShowTips(GameTxt(kTextRecoverySent), kProgress);
+        return ShowTips(GameTxt(eKXAAccountForgetGetSuccess), kProgress);
     }
     if (result != "error") return;
     const std::string message = reply["message"].Text();
-    if (message == "blind account not found") return ShowCommonTip(GameTxt(kTextRecoveryUnknown));
-    ShowCommonTip(GameTxt(message == "todaytimes" ? kTextRecoveryLimit : kTextRecoveryFailed));
+    if (message == "blind account not found") return ShowCommonTip(GameTxt(eKXAAccountForgetGetFailed));
+    ShowCommonTip(
+        GameTxt(message == "todaytimes" ? eKXAAccountForgetGetFailedTimeLimit : eKXAAccountForgetGetFailedNeedService));
 }
 
 void guiKXAccount::OnClickCloseAccountForgetWnd() {
@@ -267,7 +256,7 @@ void guiKXAccount::OnClickPhoneLogin() {
 }
 
 void guiKXAccount::OnClickPhoneGetSMS() {
-    if (!IsHandPhone(TypedPhoneNumber())) return ShowTips(GameTxt(kTextBadPhoneOrCode), kProgress);
+    if (!IsHandPhone(TypedPhoneNumber())) return ShowTips(GameTxt(eKXAPhoneNumberFormat), kProgress);
     Request_LoginAccount(LoginAction::kSendCode, TypedPhoneNumber(), {});
     _fPhoneLoginGetSMSCoolTime = kSmsCoolSeconds;
     SetSmsCooling(true);
@@ -290,7 +279,7 @@ void guiKXAccount::UpdateSmsCoolTime() {
 void guiKXAccount::OnClickPhoneLoginLogin() {
     if (!_btnPhoneLoginAgree->IsOn()) return OnClickShowProtocol(ChannelInterface::_PHONE_);
     if (!IsHandPhone(TypedPhoneNumber()) || _inputPhoneSMS->GetText().empty())
-        return ShowTips(GameTxt(kTextBadPhoneOrCode), kProgress);
+        return ShowTips(GameTxt(eKXAPhoneNumberFormat), kProgress);
     Request_LoginAccount(LoginAction::kPhone, TypedPhoneNumber(), OneLine(_inputPhoneSMS));
 }
 
@@ -303,13 +292,13 @@ void guiKXAccount::OnClickPhoneLoginClose() {
 
 void guiKXAccount::OnClickAccountInfoSwitch() {
     if (++_uAccountSwitchClickTime > kSwitchWarnings) return ForgetEverythingAndQuit();
-    if (_uAccountSwitchClickTime == 1) ShowCommonTip(GameTxt(kTextSwitchWarning));
+    if (_uAccountSwitchClickTime == 1) ShowCommonTip(GameTxt(eKXASwitchAccountClickContinue));
     ShowCountOnButton(_infoPanel->Require("Button (Switch)"), kSwitchWarnings - _uAccountSwitchClickTime);
 }
 
 void guiKXAccount::OnClickUnregister() {
     if (++_uUnregisterClickTime < kUnregisterPresses) {
-        if (_uUnregisterClickTime == 1) ShowCommonTip(GameTxt(kTextUnregisterWarning));
+        if (_uUnregisterClickTime == 1) ShowCommonTip(GameTxt(eKXADeleteAccountClickContinue));
         return ShowCountOnButton(_infoPanel->Require("Button (Unregister)"),
                                  kUnregisterPresses - _uUnregisterClickTime);
     }

@@ -13,8 +13,6 @@ namespace tarnvale {
 namespace {
 
 constexpr const char* kVersionCode = "100010093";
-constexpr uint32_t kTextServiceUnreachable = 9000;
-constexpr uint32_t kTextWeChatFailed = 9013;
 
 Json RequestNamed(const char* name) {
     return Json::Object{{"rc", name}, {"pkgname", Channel()->getPackageName()}};
@@ -61,7 +59,7 @@ bool guiKXAccount::OnRequestFinish(const HttpRequest& request, const HttpRespons
 }
 
 void guiKXAccount::OnNetworkError(eNetworkError error) {
-    const std::string text = GameTxt(kTextServiceUnreachable);
+    const std::string text = GameTxt(eKXAFetchServerListFailed);
     if (error == eLoginRequestError) ShowCommonDialog(eKXADTLoginRequestServerListError, text);
     if (error == eRequestRegionUrlFailed) ShowCommonDialog(eKXADRequestRegionUrlError, text);
 }
@@ -120,7 +118,7 @@ void guiKXAccount::RequestWXLogin(const std::string& code) {
 }
 
 void guiKXAccount::OnRequestWechatLoginFinish(const Json& reply) {
-    if (RequiredField(reply, "result").Text() != "success") return ShowTips(GameTxt(kTextWeChatFailed), kRefusal);
+    if (RequiredField(reply, "result").Text() != "success") return ShowTips(GameTxt(eKXALoginWeChatFailed), kRefusal);
     Channel()->OnPlatformLoginSuccess(RequiredField(reply, "openid").Text());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/login/guiLogin.h"
 
 #include "core/screens/Screens.h"
+#include "data/tables/GameDataConfig.h"
 #include "net/transport/SocketManager.h"
 #include "platform/ChannelInterface.h"
 #include "platform/account/guiKXAccount.h"
@@ -12,16 +13,11 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextSecondNoticeTab = 8306;
-constexpr uint32_t kTextThirdNoticeTab = 8307;
-constexpr uint32_t kTextNewRoleName = 8333;
-
 constexpr float kMaskFadeSeconds = 1;
 constexpr float kLogoFadeSeconds = 0.5f;
 constexpr float kStartLockSeconds = 3;
 constexpr int32_t kLowestNameNumber = 100000;
 constexpr int32_t kNameNumbers = 899999;
-constexpr int32_t kFaces = 50;
 
 const WindowClass<guiLogin> kWindow("layouts/platform/Login");
 
@@ -36,8 +32,8 @@ const KXServerInfo* ChosenOrNewestServer() {
 
 void CreateRole() {
     const int32_t number = GobalFun::GetRandom(0, kNameNumbers) + kLowestNameNumber;
-    const auto face = static_cast<uint8_t>(GobalFun::GetRandom(0, kFaces));
-    Net()->Request_NewRole(GameTxt(kTextNewRoleName) + std::to_string(number), face);
+    const auto face = static_cast<uint8_t>(GobalFun::GetRandom(0, GameDataConfig::kFaces));
+    Net()->Request_NewRole(GameTxt(eGTNewPlayerDefaultName) + std::to_string(number), face);
 }
 
 Tween FadeFrom(Node* node, float from, float to, float seconds) {
@@ -64,11 +60,11 @@ void guiLogin::BindMainPanel() {
     SetText(_tfLogin, "Text (version)", GobalFun::GetVersion());
     SetShown(_tfLogin, "Text(cncp)", Channel()->IsCN());
 
-    OnClick("Login/Grid/Button (Service)", [] { Gui()->ShowWnd(eUICommonType, eCDTService); });
+    OnClick("Login/Grid/Button (Service)", OnClickService);
     OnClick("Login/Grid/Button (Notice)", [this] { OnClickNotice(); });
-    OnClick("Login/Grid/Button (More)", [] { Channel()->OpenMoreGamePage(); });
-    OnClick("Login/Grid/Button (Account)", [] { Channel()->ShowAccountWnd(eAccountWndInfo); });
-    OnClick("Login/Button(local)", [] { Net()->ConnectLocalServer(); });
+    OnClick("Login/Grid/Button (More)", OnClickMoreGame);
+    OnClick("Login/Grid/Button (Account)", OnClickLoginAccountWnd);
+    OnClick("Login/Button(local)", OnClickLocalServer);
     OnClick("Login/Image(Server)/Button(Select)", [this] { OnClickShowServerListWnd(); });
     _btnLoginServer = OnClick("Login/Image(Server)/Button", [this] { OnClickStartGame(); });
 }
@@ -79,7 +75,7 @@ void guiLogin::BindServerList() {
     _lvsServerList = info->Require<RecyclingList>("List(Server)");
     _arrServerRecommend =
         RequireAll<uiServerCellCallback>(info, "uiServerCell ({0})", uiServerCellCallback::kRecommended);
-    OnClick("Image(ServerList)/Image(Context)/Image(BG)/Button", [this] { SetShown(_tfServerList, false); });
+    OnClick("Image(ServerList)/Image(Context)/Image(BG)/Button", [this] { OnClickCloseServerListWnd(); });
 }
 
 void guiLogin::BindNotice() {
@@ -87,7 +83,7 @@ void guiLogin::BindNotice() {
     _arrMenuTab = RequireAll<Button>(_tfGameNotice, "Image(Context)/Image (Menu)/Button ({0})", _UI_TAB_MAX_);
     for (size_t i = 0; i < _arrMenuTab.size(); ++i) _arrMenuTab[i]->onClick.Add([this, i] { OnClickTab(i); });
     for (const char* path : {"GameNotice", "GameNotice/Image(Context)/Image(Tips)/Image(BG)/Button"})
-        OnClick(path, [this] { SetShown(_tfGameNotice, false); });
+        OnClick(path, [this] { OnClickGameNoticeClose(); });
 }
 
 void guiLogin::BindRoleList() {
@@ -164,6 +160,30 @@ void guiLogin::OnClickShowServerListWnd() {
     }
 }
 
+void guiLogin::OnClickService() {
+    Gui()->ShowWnd(eUICommonType, eCDTService);
+}
+
+void guiLogin::OnClickMoreGame() {
+    Channel()->OpenMoreGamePage();
+}
+
+void guiLogin::OnClickLoginAccountWnd() {
+    Channel()->ShowAccountWnd(eAccountWndInfo);
+}
+
+void guiLogin::OnClickLocalServer() {
+    Net()->ConnectLocalServer();
+}
+
+void guiLogin::OnClickCloseServerListWnd() {
+    SetShown(_tfServerList, false);
+}
+
+void guiLogin::OnClickGameNoticeClose() {
+    SetShown(_tfGameNotice, false);
+}
+
 void guiLogin::OnClickNotice() {
     SetShown(_tfLoginNoticeRP, false);
     SetShown(_tfGameNotice, true);
@@ -175,8 +195,8 @@ void guiLogin::OnClickTab(size_t index) {
     SelectTab(_arrMenuTab, index);
     for (size_t i = 0; i < _arrMenuTab.size(); ++i)
         _arrMenuTab[i]->GetNode()->Require<uiColorSelecter>(kLabel)->ChangeColor(i == index ? 0 : 1);
-    const std::array<std::string, _UI_TAB_MAX_> bodies{Account().GetNotice(), GameTxt(kTextSecondNoticeTab),
-                                                       GameTxt(kTextThirdNoticeTab)};
+    const std::array<std::string, _UI_TAB_MAX_> bodies{Account().GetNotice(), GameTxt(eGTGongpingTip),
+                                                       GameTxt(eGTUnlwaiapTip)};
     const Node* page = _tfGameNotice->Require("Image(Context)/Image(Tips)");
     SetText(page, "Text (title)", _arrMenuTab[index]->GetNode()->Require<Text>(kLabel)->GetText());
     SetText(page, "Text", bodies[index]);

@@ -39,6 +39,12 @@ private:
 
     void OnClickStartGame();
     void OnClickShowServerListWnd();
+    static void OnClickService();
+    static void OnClickMoreGame();
+    static void OnClickLoginAccountWnd();
+    static void OnClickLocalServer();
+    void OnClickCloseServerListWnd();
+    void OnClickGameNoticeClose();
     void OnClickNotice();
     void OnClickTab(size_t index);
     void ShowRoleList();

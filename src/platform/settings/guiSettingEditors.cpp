@@ -10,7 +10,6 @@ namespace {
 
 enum FaceTab : int32_t { kTabFaces, kTabFrames };
 
-constexpr size_t kFaces = 50;
 constexpr size_t kFrames = 32;
 constexpr size_t kLanguages = 9;
 
@@ -24,13 +23,13 @@ void guiSetting::BindEditors() {
 
     _faceEditor = Require("Image(Context)/Image(FaceEdit)");
     _arrTab = RequireAll<Button>(_faceEditor, "Panel/Tabs/Button ({0})", _UI_TAB_AMOUNT);
-    _arrFace = RequireAll<Button>(_faceEditor, "Panel/Faces/Face ({0})", kFaces);
+    _arrFace = RequireAll<Button>(_faceEditor, "Panel/Faces/Face ({0})", GameDataConfig::kFaces);
     _arrFaceFrame = RequireAll<Button>(_faceEditor, "Panel/Frames/Frame ({0})", kFrames);
     Bind(_info, "Head/Frame", &guiSetting::OnClickShowFaceEdit);
     Bind(_faceEditor, "", &guiSetting::CloseFaceEditor);
     Bind(_faceEditor, "Panel/Button(Ok)", &guiSetting::OnClickFaceEditSave);
     for (int32_t i = 0; i < std::ssize(_arrTab); ++i) ResetButton(_arrTab[i], [this, i] { OnClickTab(i); });
-    for (uint32_t i = 0; i < kFaces; ++i) ResetButton(_arrFace[i], [this, i] { OnClickSelectFace(i); });
+    for (uint32_t i = 0; i < GameDataConfig::kFaces; ++i) ResetButton(_arrFace[i], [this, i] { OnClickSelectFace(i); });
     for (uint32_t i = 0; i < kFrames; ++i) ResetButton(_arrFaceFrame[i], [this, i] { OnClickSelectFaceFrame(i); });
 
     _lanEditor = Require("Image(Context)/Image(LanEdit)");
@@ -90,7 +89,8 @@ void guiSetting::UpdateFaceEditor() {
     SetShown(_faceEditor, "Panel/Frames", _idxMenuTab == kTabFrames);
     SelectTab(_arrFace, _idxSelectFace, "Select");
     SelectTab(_arrFaceFrame, _idxSelectFrame, "Select");
-    for (uint32_t i = 0; i < kFaces; ++i) SetSprite(_arrFace[i]->GetNode(), "", guiManager::GetFaceIcon(i));
+    for (uint32_t i = 0; i < GameDataConfig::kFaces; ++i)
+        SetSprite(_arrFace[i]->GetNode(), "", guiManager::GetFaceIcon(i));
     for (uint32_t i = 0; i < kFrames; ++i) {
         SetSprite(_arrFaceFrame[i]->GetNode(), "Picture", guiManager::GetFaceFrame(i));
         SetShown(_arrFaceFrame[i]->GetNode(), "Lock", !LocalPlayer()->IsUnlockFaceFrame(i));

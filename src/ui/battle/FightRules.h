@@ -13,8 +13,6 @@ class Molin;
 class Player;
 struct _stPlayerData;
 
-/// The second word of a challenge, and the win flag of its result, when the fight is skipped.
-inline constexpr uint32_t kSweepFlag = 4;
 /// Up to this campaign level the tutorial leads the player, and most ways off its path are closed.
 inline constexpr uint32_t kLastGuidedLevel = 9;
 

@@ -1,6 +1,7 @@
 #include "ui/battle/guiBattleResult.h"
 
 #include "engine/host/Prefs.h"
+#include "net/wire/WinFlag.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiKingTower.h"
 #include "ui/battle/guiSelectTeam.h"
@@ -158,7 +159,7 @@ void guiBattleResult::OfferFirstPurchase() {
 
 void guiBattleResult::Hide(int32_t nData1) {
     uiGameWnd::Hide(nData1);
-    const bool swept = _uWinFlag == kSweepFlag;
+    const bool swept = _uWinFlag == _WIN_FLAG_SWEEP_;
     // The arena's quick win never left the arena's window.
     const bool quickWin = swept && _activity == eActivityTypePVP;
     // A dungeon fight restarted from the pause panel is already being set up again.

@@ -1,5 +1,6 @@
 #include "ui/battle/guiDoubleTower.h"
 
+#include "data/GameText.h"
 #include "engine/host/Prefs.h"
 #include "ui/battle/ContestUi.h"
 #include "ui/battle/guiRewardPreview.h"
@@ -9,7 +10,6 @@ namespace {
 
 using namespace contest;
 
-constexpr uint32_t kTextRules = 5044;
 constexpr size_t kRewardSlots = 3;
 
 const WindowClass<guiDoubleTower> kWindow("layouts/battle/DoubleTower");
@@ -107,7 +107,7 @@ void guiDoubleTower::OnClickMenuTab(int32_t tab) {
 }
 
 void guiDoubleTower::OnClickTips() {
-    ShowTextDialog(kTextRules);
+    ShowTextDialog(eDoubleTowerTip);
 }
 
 void guiDoubleTower::OnClickBack() {

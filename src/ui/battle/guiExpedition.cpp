@@ -1,5 +1,6 @@
 #include "ui/battle/guiExpedition.h"
 
+#include "data/GameText.h"
 #include "ui/battle/ContestUi.h"
 #include "ui/battle/guiRewardPreview.h"
 #include "ui/framework/guiCommon.h"
@@ -11,7 +12,6 @@ namespace {
 
 using namespace contest;
 
-constexpr uint32_t kTextRules = 5034;
 constexpr int32_t kStages = 3;
 constexpr int32_t kSteps = guiExpedition::_UI_MAPLEVEL_STEP_MAX_;
 /// A player without defenders is replaced by a robot with this share of the own power.
@@ -40,7 +40,7 @@ struct guiExpedition::Progress {
 
 void guiExpedition::OnCreate() {
     OnClick("Image(Context)/Button(Back)", [this] { OnClickBack(); });
-    OnClick("Image(Context)/Button (Tip)", [] { ShowTextDialog(kTextRules); });
+    OnClick("Image(Context)/Button (Tip)", [] { ShowTextDialog(eExpeditionSystemTip); });
     OnClick("Image(Context)/Button (Rewards)",
             [] { Gui()->ShowWnd(eUIRewardPreviewType, guiRewardPreview::kExpeditionChests); });
     _challenge = OnClick("Image(Context)/Button (Challenge)", [this] { OnClickChallenge(); });
@@ -162,8 +162,7 @@ void guiExpedition::OnClickChallenge() {
 }
 
 void guiExpedition::OnClickOpenChest() {
-    if (RequireFreeSlots())
-        Net()->Request_Action(actionExpeditionGetChestReward, _nCurrentLevel);
+    if (RequireFreeSlots()) Net()->Request_Action(actionExpeditionGetChestReward, _nCurrentLevel);
 }
 
 void guiExpedition::OnClickReset() {

@@ -1,6 +1,7 @@
 #include "ui/battle/guiKingTower.h"
 
 #include "data/ActivityCalendar.h"
+#include "data/GameText.h"
 #include "ui/battle/ContestUi.h"
 
 namespace tarnvale {
@@ -8,9 +9,6 @@ namespace {
 
 using namespace contest;
 
-constexpr uint32_t kTextRules = 5036;
-constexpr uint32_t kTextLocked = 8296;
-constexpr uint32_t kTextOpensIn = 8297;
 constexpr size_t kRewardSlots = 2;
 /// Below this floor of the king tower the badge is always on.
 constexpr uint32_t kEarlyFloors = 100;
@@ -30,11 +28,11 @@ bool IsOpenNow(const ActivityData& firstFloor) {
 }
 
 std::string StatusOf(const Player& player, uint32_t idx, const ActivityData& first) {
-    if (!IsUnlocked(idx)) return GameTxt(kTextLocked);
+    if (!IsUnlocked(idx)) return GameTxt(eGTLockNow);
     if (IsOpenNow(first))
         return GameTxt(eGTDLevelTitle, player._playerdata->arrActivityPassStep[eActivityTypeTower + idx] + 1);
     const uint32_t wait = SecondsUntilTowerWeek(first, Kernel()->GetOpenWeeks(), Kernel()->GetWeekEndLeaveTime());
-    return GameTxt(kTextOpensIn, GobalFun::FormatLeaveTime(wait, false));
+    return GameTxt(eGTTimeAfter, GobalFun::FormatLeaveTime(wait, false));
 }
 
 }  // namespace
@@ -118,7 +116,7 @@ void guiKingTower::OnClickBack() {
 }
 
 void guiKingTower::OnClickTips() {
-    ShowTextDialog(kTextRules);
+    ShowTextDialog(eKingTowerSystemTip);
 }
 
 void guiKingTower::OnClickRank() {

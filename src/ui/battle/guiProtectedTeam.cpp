@@ -3,13 +3,13 @@
 #include "data/tables/MolinDataConfig.h"
 #include "model/Molin.h"
 #include "ui/battle/ContestUi.h"
+#include "ui/framework/ExtraColumns.h"
 #include "ui/heroes/HeroRules.h"
 #include "ui/heroes/uiRaceMenu.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr float kDesignWidth = 1280;
 constexpr float kCellPitch = 118;
 constexpr int32_t kDesignColumns = 9;
 constexpr int32_t kForDefence = 1;
@@ -43,8 +43,7 @@ void guiProtectedTeam::OnCreate() {
     _raceMenu->SetGameWnd(this);
     _list = _editPanel->Require<RecyclingList>("List");
 
-    const float scale = GetNode()->WorldScale().x;
-    const int32_t extra = FloatToInt(std::floor((ScreenSize().x - kDesignWidth * scale) / (kCellPitch * scale)));
+    const int32_t extra = ExtraColumns(GetNode(), kCellPitch);
     if (extra < 1) return;
     _list->SetColumns(kDesignColumns + extra);
     _editPanel->SetSize(_editPanel->Size() + Vec2(kCellPitch * static_cast<float>(extra), 0));

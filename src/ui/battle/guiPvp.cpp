@@ -1,6 +1,7 @@
 #include "ui/battle/guiPvp.h"
 
 #include "core/base/ExchangeSort.h"
+#include "data/GameText.h"
 #include "data/tables/VipConfig.h"
 #include "ui/battle/ContestUi.h"
 #include "ui/battle/guiProtectedTeam.h"
@@ -12,7 +13,6 @@ namespace {
 
 using namespace contest;
 
-constexpr uint32_t kTextRules = 5045;
 constexpr uint32_t kRankingInterval = 600;
 /// In the order of the reward preview's kinds.
 constexpr std::array kRewardButtons{"Menu/Button (Daily)", "Menu/Button (Season)", "Button (Step)"};
@@ -72,7 +72,7 @@ void guiPvp::OnCreate() {
     _stepPanel = Require("StepUp");
     _list = Require<RecyclingList>("Image(Context)/Image(List)/List");
     OnClick("Image(Context)/Button(Back)", [this] { OnClickBack(); });
-    OnClick("Image(Context)/Button (Tip)", [] { ShowTextDialog(kTextRules); });
+    OnClick("Image(Context)/Button (Tip)", [] { ShowTextDialog(ePvpTip); });
     OnClick("StepUp", [this] { SetShown(_stepPanel, false); });
     OnClick(arena + "Button (Challenge)", [this] { OnClickChallenge(); });
     OnClick(arena + "Menu/Button (Record)", [this] { OnClickRecord(); });
@@ -111,7 +111,7 @@ void guiPvp::Hide(int32_t nData1) {
 void guiPvp::OnClickMenuTab(int32_t idx) {
     if (idx == kPeakTab || idx == kGuessTab) {
         if (!IsPeakPVPOpen()) {
-            if (CheckSystemOpen(eSLockPeakPVP, true)) ShowTextDialog(kTextRules);
+            if (CheckSystemOpen(eSLockPeakPVP, true)) ShowTextDialog(ePvpTip);
             return;
         }
         const uint32_t idBet = LocalPlayer()->_playerdata->idPeakGuessTarget;

@@ -1,5 +1,7 @@
 // The arena's opponents and log, and the ways into a fight.
 #include "core/screens/Screens.h"
+#include "data/GameText.h"
+#include "net/wire/WinFlag.h"
 #include "ui/battle/ContestUi.h"
 #include "ui/battle/FightRules.h"
 #include "ui/battle/guiPvp.h"
@@ -10,10 +12,6 @@ namespace {
 
 using namespace contest;
 
-constexpr uint32_t kTextAttackLost = 8315;
-constexpr uint32_t kTextAttackWon = 8316;
-constexpr uint32_t kTextDefenceLost = 8317;
-constexpr uint32_t kTextDefenceWon = 8318;
 constexpr uint32_t kRequestSpacing = 3;
 constexpr float kReplyWait = 3;
 constexpr size_t kOptions = 3;
@@ -48,8 +46,8 @@ void DrawRecord(const Node* row, const _stBattleLog& log, const LoggedFight& fig
     SetShown(mark, "Attack", fight.attacked);
     SetShown(mark, "Defence", !fight.attacked);
     SetText(mark, kLabel,
-            GameTxt(fight.attacked ? (fight.won ? kTextAttackWon : kTextAttackLost)
-                                   : (fight.won ? kTextDefenceWon : kTextDefenceLost)));
+            GameTxt(fight.attacked ? (fight.won ? eGTPVPChallengeWin : eGTPVPChallengeLose)
+                                   : (fight.won ? eGTPVPProtectedWin : eGTPVPProtectedLose)));
     SetText(row, "Change", ScoreChangeOf(fight));
     SetShown(row, "Button (Again)", fight.mayRetry && fight.attacked);
     SetShown(row, "Button (Revenge)", fight.mayRetry && !fight.attacked);
@@ -187,7 +185,7 @@ void guiPvp::OnClickKillTarget(uint32_t row) {
     const _stRoleSynch* target = RequireAttempt() ? Kernel()->GetPvpTargetInfo(row) : nullptr;
     if (!target || !MayQuickWin(LocalPlayer()->_uMaxTeamPower, target->uPvpTeamPower, target->uTeamPower)) return;
     SetShown(_targetPanel, false);
-    Net()->Request_Action(actionChallenge, target->idRole, kSweepFlag, 0, 0, 0, eActivityTypePVP);
+    Net()->Request_Action(actionChallenge, target->idRole, _WIN_FLAG_SWEEP_, 0, 0, 0, eActivityTypePVP);
     Screens().ScreenTip().ShowNetworkLoading(true, kReplyWait);
 }
 
@@ -195,7 +193,7 @@ void guiPvp::OnKillTargetCallback(uint32_t idTarget) {
     Screens().ScreenTip().ShowNetworkLoading(false);
     for (const auto& target : Kernel()->arrPVPTargets) {
         if (!target || target->idRole != idTarget) continue;
-        return Net()->Request_Action(actionChallengeFinish, idTarget, kSweepFlag, 0, 0, target->uPvpTeamPower,
+        return Net()->Request_Action(actionChallengeFinish, idTarget, _WIN_FLAG_SWEEP_, 0, 0, target->uPvpTeamPower,
                                      eActivityTypePVP);
     }
 }

@@ -10,7 +10,6 @@ namespace {
 
 const WindowClass<guiSelectGodWeapon> kWindow("layouts/battle/SelectGodWeapon");
 
-constexpr uint32_t kTextLevel = 8000;
 constexpr uint32_t kStars = 10;
 constexpr uint32_t kLevelsPerStar = 5;
 
@@ -28,9 +27,9 @@ std::string DescribeStages(uint32_t type, uint32_t fromLevel, uint32_t ownedLeve
         if (!row || std::exchange(idSkill, row->idSkill) == row->idSkill) continue;
         std::string line = Format("LOST SKILL{0}", idSkill);
         if (const SkillData* skill = Tables()->GetSkillConfig()->GetSkillData(idSkill)) {
-            line = guiManager::GetOverlayColorString(
-                Format("{0}: {1}", GameTxt(kTextLevel, row->uLevel), skill->getDesc()), ownedLevel >= level, "4A3524",
-                "727272");
+            line =
+                guiManager::GetOverlayColorString(Format("{0}: {1}", GameTxt(eGTDLevel, row->uLevel), skill->getDesc()),
+                                                  ownedLevel >= level, "4A3524", "727272");
         }
         text = Format("{0}\n{1}", text, line);
     }

@@ -1,6 +1,7 @@
 #include "ui/battle/guiSelectTeam.h"
 
 #include "battle/VirtualMolin.h"
+#include "data/GameText.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/CampaignLevelConfig.h"
 #include "data/tables/GameDataConfig.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "map/GameMap.h"
 #include "map/GameMapBlock.h"
+#include "net/wire/WinFlag.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/uiTouchSelectTeam.h"
 #include "ui/framework/tutorial/guiHelp.h"
@@ -18,8 +20,6 @@ namespace tarnvale {
 namespace {
 
 const WindowClass<guiSelectTeam> kWindow("layouts/battle/SelectTeam");
-
-constexpr uint32_t kTextRobotRules = 5300;
 
 constexpr const char* kCountDown = "FightCountDown";
 constexpr int32_t kCountDownSeconds = 45;
@@ -225,7 +225,7 @@ bool guiSelectTeam::ShowRobotRule(Player& player) {
     const bool namesRace = rule->kind == RobotRule::kFavouredRace && rule->value < races.size();
     const std::string race = namesRace ? races[rule->value].GetText() : "";
     Node* tip = Require("Image(Context)/Image (CampaignTip)");
-    SetText(tip->Require("Talk"), kLabel, GameTxt(kTextRobotRules + rule->kind, race, race));
+    SetText(tip->Require("Talk"), kLabel, GameTxt(eGTDCampaignLevelTip + rule->kind, race, race));
     SetShown(tip, true);
     return true;
 }
@@ -294,13 +294,13 @@ void guiSelectTeam::OnChallengeCallback() {
 
 void guiSelectTeam::OnClickSweep() {
     if (!TakeRequestTurn()) return;
-    Net()->Request_Action(actionChallenge, _nExtData2, kSweepFlag, 0, 0, 0, _currentActivity);
+    Net()->Request_Action(actionChallenge, _nExtData2, _WIN_FLAG_SWEEP_, 0, 0, 0, _currentActivity);
     Screens().ScreenTip().ShowNetworkLoading(true, kReplyWait);
 }
 
 void guiSelectTeam::OnSweepCallback() {
     if (const auto opponent = GetTargetInfo()) {
-        Net()->Request_Action(actionChallengeFinish, _nExtData2, kSweepFlag, 0, 0, opponent->uTeamPower,
+        Net()->Request_Action(actionChallengeFinish, _nExtData2, _WIN_FLAG_SWEEP_, 0, 0, opponent->uTeamPower,
                               _currentActivity);
     }
     Screens().ScreenTip().ShowNetworkLoading(false);

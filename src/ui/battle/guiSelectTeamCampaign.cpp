@@ -1,5 +1,6 @@
 // The campaign's part of team selection: the strip of levels, the shortcuts around it and their badges.
 
+#include "data/GameText.h"
 #include "data/tables/CampaignLevelConfig.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
@@ -10,8 +11,6 @@
 
 namespace tarnvale {
 namespace {
-
-constexpr uint32_t kTextNotYet = 8319;
 
 constexpr uint32_t kStripCells = 7;
 constexpr uint32_t kBossEvery = 5;
@@ -169,7 +168,7 @@ bool guiSelectTeam::CheckPastOpening() {
     const Player* player = LocalPlayer();
     if (!player) return false;
     if (player->GetMaxMapLev() > kLastGuidedLevel) return true;
-    Gui()->ShowTips(GameTxt(kTextNotYet), Color::Green());
+    Gui()->ShowTips(GameTxt(eGTNewLearnFinishTip), Color::Green());
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The redraw of team selection, its small buttons and its banners.
 
 #include "core/base/ExchangeSort.h"
+#include "data/GameText.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/MapLevelConfig.h"
 #include "data/tables/MolinDataConfig.h"
@@ -11,9 +12,6 @@
 
 namespace tarnvale {
 namespace {
-
-constexpr uint32_t kTextStage = 8124;
-constexpr uint32_t kTextRules = 8308;
 
 constexpr const char* kRuleTip = "Image(Context)/Image (RuleTip)";
 constexpr const char* kDuelBanner = "Image(Context)/Image (VSTip)";
@@ -229,7 +227,7 @@ void guiSelectTeam::OnClickTargetInfo() {
 void guiSelectTeam::OnClickRule() {
     SetShown(Require(kRuleTip), true);
     Node* panel = Require(kRuleTip)->Require("Image(Context)");
-    SetText(panel->Require("Image (Info)"), kLabel, GameTxt(kTextRules));
+    SetText(panel->Require("Image (Info)"), kLabel, GameTxt(eGTSkillRule));
     PlayTransformPopAniamtion(panel);
 }
 
@@ -274,7 +272,7 @@ void guiSelectTeam::ShowNewLevelTip() {
     Replay(banner);
     // When the tutorial is about to speak, it must not be outrun.
     banner->Require<Image>()->SetCatchesPointer(player->GetMaxMapLev() <= kLastGuidedLevel || IsFirstRunDue(*player));
-    SetText(banner->Require("Image (floor)/Image (title)"), kLabel, GameTxt(kTextStage, player->GetMaxMapLev() + 1));
+    SetText(banner->Require("Image (floor)/Image (title)"), kLabel, GameTxt(eGTDMapLevel2, player->GetMaxMapLev() + 1));
     Tween::KillAll(banner);
     banner->Require<CanvasGroup>()->SetAlpha(0);
     Tween::Fade(banner, 1, kLevelBannerFade);

@@ -3,6 +3,7 @@
 #include "battle/MSkill.h"
 #include "battle/MStatus.h"
 #include "battle/Skill.h"
+#include "data/GameText.h"
 #include "data/tables/MolinDataConfig.h"
 #include "ui/battle/FightUi.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 const LayoutComponent<uiSkillCard> kSkillCard("uiSkillCard");
 
-constexpr uint32_t kTextPlaysItself = 8259;
 constexpr uint32_t kMostStars = 3;
 enum BlockReason { kStunned, kSilenced, kOtherwiseBlocked, kBlockReasons };
 
@@ -95,7 +95,7 @@ void uiSkillCard::UpdateBlocked(const IMolin& caster) {
 
 void uiSkillCard::OnClickUse() {
     if (!_cardinfo) return;
-    if (Battle()->IsPvp()) return Gui()->ShowTips(GameTxt(kTextPlaysItself), Color::Green());
+    if (Battle()->IsPvp()) return Gui()->ShowTips(GameTxt(eGTDPVPAutoTip), Color::Green());
     Screens().Battle().OnClickUseSkillCard(_cardinfo.get());
 }
 

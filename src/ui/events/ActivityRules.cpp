@@ -52,8 +52,9 @@ TaskState StateOf(const MissionActivityData& step) {
 
 std::vector<const MissionData*> TrialMissionsOf(uint32_t day) {
     std::vector<const MissionData*> missions;
-    for (uint32_t i = 0; i < kTrialMissionsPerDay; ++i)
-        missions.push_back(Tables()->GetMissionConfig()->GetLordTrialMissionDataByType(day * kTrialMissionsPerDay + i));
+    for (uint32_t i = 0; i < _UI_TRIAL_MISSION_AMOUNT_; ++i)
+        missions.push_back(
+            Tables()->GetMissionConfig()->GetLordTrialMissionDataByType(day * _UI_TRIAL_MISSION_AMOUNT_ + i));
     return ByState(std::move(missions));
 }
 

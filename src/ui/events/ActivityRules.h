@@ -18,7 +18,7 @@ using bookkeeping::HasBit;
 
 inline constexpr uint32_t kLuxuryLoginDays = 7;
 inline constexpr uint32_t kTrialScoreSteps = 5;
-inline constexpr uint32_t kTrialMissionsPerDay = 10;
+inline constexpr uint32_t _UI_TRIAL_MISSION_AMOUNT_ = 10;
 inline constexpr uint32_t kCastleMilestones = 5;
 
 enum HolidayChest : uint32_t { kFreeChest, kShareChest, kVideoChest, kPurchaseChest, kHolidayChests };

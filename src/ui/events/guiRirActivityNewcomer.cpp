@@ -79,8 +79,8 @@ void DrawCountDown(const Node* page, uint32_t dayLimit) {
 /// What all missions of a day pay together, each item where it is first met.
 std::vector<DropPreviewEntry> TotalRewardOf(uint32_t day) {
     std::vector<DropPreviewEntry> sums;
-    for (uint32_t i = 0; i < kTrialMissionsPerDay; ++i) {
-        const MissionData* mission = Missions().GetLordTrialMissionDataByType(day * kTrialMissionsPerDay + i);
+    for (uint32_t i = 0; i < _UI_TRIAL_MISSION_AMOUNT_; ++i) {
+        const MissionData* mission = Missions().GetLordTrialMissionDataByType(day * _UI_TRIAL_MISSION_AMOUNT_ + i);
         const auto* drop = mission ? Tables()->GetDroptableConfig()->GetDroptableData(mission->_idDroptable) : nullptr;
         if (!drop) continue;
         for (const DropPreviewEntry& entry : drop->GetPreview()) {
@@ -170,7 +170,7 @@ void guiRirActivity::New_Trail_UpdateUIInfo() {
     SetText(page, "Image (Info)/Image (score)/TextMeshPro Text (score)", ToText(score));
 
     const std::vector<const MissionData*> missions = TrialMissionsOf(_idxNewTrailMenuTab);
-    const std::vector<Node*> cells = RequireAll(page, "List/Content/uiLordTrialCell ({0})", kTrialMissionsPerDay);
+    const std::vector<Node*> cells = RequireAll(page, "List/Content/uiLordTrialCell ({0})", _UI_TRIAL_MISSION_AMOUNT_);
     for (size_t i = 0; i < cells.size(); ++i) {
         SetShown(cells[i], i < missions.size());
         if (i < missions.size()) DrawTrialMission(cells[i], *missions[i]);

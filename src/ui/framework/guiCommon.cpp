@@ -12,7 +12,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextUnknownReward = 8011;
 constexpr int kFirstDialogChild = 1;
 constexpr std::string_view kTipTemplate = "CommonTip";
 
@@ -101,7 +100,7 @@ void guiCommon::CloseDialogs() {
 
 void guiCommon::ShowGiftBoxInfo(uint32_t idDroptable) {
     const DroptableData* drop = Tables()->GetDroptableConfig()->GetDroptableData(idDroptable);
-    if (!drop) return Gui()->ShowDialogTip(GameTxt(kTextUnknownReward) + std::to_string(idDroptable));
+    if (!drop) return Gui()->ShowDialogTip(GameTxt(eGTDDroptableErrorId) + std::to_string(idDroptable));
     constexpr uint32_t kPreview = uiCommonDialog_Reward::kTextPreview;
     ShowRewardResult(drop->GetDropItemViews(), GameTxt(kPreview), kPreview, drop->IsRandomDrop());
 }

@@ -8,8 +8,6 @@ namespace tarnvale {
 
 namespace {
 
-constexpr uint32_t kFaces = 50;
-
 /// The picture at a numbered path if `inRange`.
 template <class... Args>
 const Sprite* IconIf(bool inRange, std::string_view pattern, const Args&... args) {
@@ -75,11 +73,12 @@ const Sprite* guiManager::GetGodEquipmentQualityBG() {
 }
 
 const Sprite* guiManager::GetFaceIcon(uint32_t face) {
-    return face < kFaces ? LoadIcon(Format("icon/{0}", Tables()->GetGameConfig()->_arrFace[face])) : nullptr;
+    return face < GameDataConfig::kFaces ? LoadIcon(Format("icon/{0}", Tables()->GetGameConfig()->_arrFace[face]))
+                                         : nullptr;
 }
 
 const Sprite* guiManager::GetFaceFrame(uint32_t frame) {
-    return IconIf(frame < kFaces, "icon/face_frame{0}", frame + 1);
+    return IconIf(frame < GameDataConfig::kFaces, "icon/face_frame{0}", frame + 1);
 }
 
 const Sprite* guiManager::GetGuildIcon(uint32_t id) {

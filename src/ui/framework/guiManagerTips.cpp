@@ -11,13 +11,9 @@ namespace {
 
 constexpr uint32_t kScreenTxtStyles = 10;
 constexpr float kScreenTxtStacking = 25;
-constexpr uint32_t kTextChallengeBanner = 8204;
-constexpr uint32_t kTextBossBanner = 8205;
-constexpr uint32_t kTextExtraRemains = 8236;
-constexpr uint32_t kTextGatheringBonus = 8237;
 
 std::string WithBonusNote(const std::string& text, uint32_t uClearFunc) {
-    if (IsGatheringBlock(uClearFunc)) return Format("{0} {1}", text, GameTxt(kTextGatheringBonus));
+    if (IsGatheringBlock(uClearFunc)) return Format("{0} {1}", text, GameTxt(eGTDDouble));
     return Format("{0} (+{1}%)", text, DropBonusPercent(uClearFunc));
 }
 
@@ -105,7 +101,7 @@ void guiManager::OnDropItem(const Item& item, uint32_t uClearFunc, uint32_t idRe
     std::string text = Format("{0} +{1}", data.getName(), item.GetInfo()->usOverlay);
     if (data.IsRemainsItem() && bShowRemainsTip) ShowWnd(eUICommonType, eCDTRemainTips, static_cast<int32_t>(data._id));
     if (idRemainExtra != 0 && idRemainExtra == item.GetID()) {
-        text = Format("{0} {1}", text, GameTxt(kTextExtraRemains));
+        text = Format("{0} {1}", text, GameTxt(eGTDExtra));
     } else if (IsBoostedMoney(data._id, uAddonMask)) {
         text = WithBonusNote(text, uClearFunc);
     }
@@ -120,7 +116,7 @@ void guiManager::ShowBattleTip(bool bBoss) {
     Node* banner = _tfBattleTip;
     if (!banner) return;
     banner->SetActive(true);
-    SetText(banner, "Text (TMP)", GameTxt(bBoss ? kTextBossBanner : kTextChallengeBanner));
+    SetText(banner, "Text (TMP)", GameTxt(bBoss ? eGTDChallengeTipBoss : eGTDChallengeTipNormal));
     SetSprite(banner, "", LoadIcon(bBoss ? "icon/Img_battle_05_001" : "icon/Img_battle_05_001_"));
     const float width = ScreenSize().x;
     banner->SetLocalPosition({-width, banner->LocalPosition().y, 0});

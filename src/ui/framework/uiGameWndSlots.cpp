@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint32_t kEmptySlotQuality = 10;
 constexpr uint32_t kStarsPerTier = 5;
-constexpr uint32_t kTextLevel = 8000;
 constexpr Color kResonanceLevelColor = Color::FromBytes(127, 211, 255);
 constexpr Color kLevelColor = Color::FromBytes(255, 240, 220);
 
@@ -112,7 +111,7 @@ void uiGameWnd::UpdateHeroSlot(Button* button, uint32_t idHeroData, uint32_t uSt
         ShowPicture(slot, "Color", guiManager::GetHeroSlotQualityBG(uStep, 0));
         ShowPicture(slot, "Race", guiManager::GetRaceImg(data->uRace, 0));
         if (const Node* level = ShowIfPresent(slot, "TextMeshPro Text(level)", true)) {
-            SetText(level, "", GameTxt(kTextLevel, uLevel));
+            SetText(level, "", GameTxt(eGTDLevel, uLevel));
             level->Require<Text>()->SetColor(bSoulResonance ? kResonanceLevelColor : kLevelColor);
         }
         ShowIfPresent(slot, "Lock", bLock);

@@ -34,7 +34,7 @@ void DrawSkills(uiGameWnd& window, uiGameWnd::Buttons slots, const IMolin& hero)
 void DrawKind(const Node* heading, const MolinData& kind) {
     SetText(heading, "Name", kind.getName());
     SetSprite(heading, "Button (race)", guiManager::GetRaceImg(kind.uRace));
-    SetText(heading, "Button (race)/Name", Tables()->GetMolinConfig()->_arrMolinRaceName.at(kind.uRace).GetText());
+    SetText(heading, "Button (race)/Name", RaceName(kind.uRace));
     SetSprite(heading, "Button (profession)", guiManager::GetProfessionImg(kind.ucEquipmentProfessionType));
     SetText(heading, "Button (profession)/Name", GameTxt(kProfessionNames + kind.ucEquipmentProfessionType));
     for (size_t i = 0; i < kind.arrTypes.size(); ++i) {
@@ -57,6 +57,10 @@ void BindPopUpClose(uiGameWnd& window) {
     for (const char* path : {"Background", "Image(Context)/Image(BG)/Button"}) {
         window.GetNode()->Require<Button>(path)->onClick.Add([&window] { window.OnClickClose(); });
     }
+}
+
+std::string RaceName(uint32_t race) {
+    return race < eRaceMax ? Tables()->GetMolinConfig()->_arrMolinRaceName[race].GetText() : std::string();
 }
 
 uint32_t RaceDescriptionId(const MolinData& kind) {

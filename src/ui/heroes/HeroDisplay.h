@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "ui/framework/uiGameWnd.h"
 
@@ -24,6 +25,8 @@ void SetDisabled(Button* button, bool disabled);
 /// Makes the shade and the close button of a pop-up close it.
 void BindPopUpClose(uiGameWnd& window);
 
+/// Empty for a number that is no race.
+std::string RaceName(uint32_t race);
 uint32_t RaceDescriptionId(const MolinData& kind);
 uint32_t ProfessionDescriptionId(const MolinData& kind);
 void ShowSkillDescription(IMolin& hero, size_t slot);

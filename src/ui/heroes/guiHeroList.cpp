@@ -7,6 +7,7 @@
 #include "data/tables/MolinDataConfig.h"
 #include "engine/host/Prefs.h"
 #include "model/Molin.h"
+#include "ui/framework/ExtraColumns.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/HeroRules.h"
@@ -22,7 +23,6 @@ const WindowClass<guiHeroList> kWindow("layouts/heroes/HeroList");
 enum Badge : uint32_t { kAwakenBadge, kResetBadge, kResonanceBadge };
 
 constexpr int kDesignColumns = 8;
-constexpr float kDesignWidth = 1280;
 constexpr float kCellPitch = 118;
 constexpr std::array kFeatures{eSLockResest, eSLockFire, eSLockAwaken, eSLockSoulResonance, eSLockIntroduction};
 
@@ -77,9 +77,7 @@ void guiHeroList::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
 }
 
 void guiHeroList::FitColumns() {
-    const float scale = GetNode()->WorldScale().x;
-    const float extra = std::floor((ScreenSize().x - kDesignWidth * scale) / (kCellPitch * scale));
-    _list->SetColumns(kDesignColumns + std::max(FloatToInt(extra), 0));
+    _list->SetColumns(kDesignColumns + ExtraColumns(GetNode(), kCellPitch));
 }
 
 void guiHeroList::UpdateUIInfo() {

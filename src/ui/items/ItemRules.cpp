@@ -7,7 +7,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kFreeSlotsNeeded = 20;
 /// The last digit of a random attribute's id is its number of stars.
 constexpr uint32_t kRandomAttrStars = 10;
 constexpr std::string_view kLineName = "TextMeshPro Text (name)";
@@ -27,8 +26,8 @@ uint32_t OwnedAmount(uint32_t idData) {
 bool RequireFreeSlots() {
     const Player* player = LocalPlayer();
     if (!player) return false;
-    if (player->GetBackPackage()->GetEmptySlotAmount() >= kFreeSlotsNeeded) return true;
-    Gui()->ShowTips(GameTxt(eGTDBackpackSizeLess), Color{0, 1, 0, 1}, true);
+    if (player->GetBackPackage()->GetEmptySlotAmount() >= _COMMON_REWARD_NEED_SLOTS_) return true;
+    Gui()->ShowTips(GameTxt(eGTDBackpackSizeLess), Color::Green(), true);
     return false;
 }
 

@@ -18,6 +18,8 @@ struct _stItemInfo;
 inline constexpr uint32_t kLastCurrencyId = 29;
 /// A relic's data id is its family times this, plus its level.
 inline constexpr uint32_t kRelicIdsPerFamily = 100;
+/// The free backpack slots without which no reward may be claimed.
+inline constexpr uint32_t _COMMON_REWARD_NEED_SLOTS_ = 20;
 
 const ItemData* ItemRow(uint32_t idData);
 /// The balance of a currency, or the count of an item in the current backpack; 0 without a player.

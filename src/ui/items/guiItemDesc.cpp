@@ -10,6 +10,7 @@
 #include "map/screens/RunRules.h"
 #include "model/Molin.h"
 #include "ui/framework/Ui.h"
+#include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/guiHeroInfo.h"
 #include "ui/items/ItemRules.h"
 
@@ -23,11 +24,6 @@ constexpr int32_t kMostSummons = 10;
 constexpr uint32_t kPlainQuality = 1;
 constexpr std::string_view kName = "TextMeshPro Text (name)";
 constexpr std::string_view kDesc = "TextMeshPro Text (desc)";
-
-std::string RaceName(uint32_t race) {
-    const auto& names = Tables()->GetMolinConfig()->_arrMolinRaceName;
-    return race < names.size() ? names[race].GetText() : std::string();
-}
 
 /// The race that the server rolled for a good of a shop, or 0.
 uint32_t RaceOfGood(uint32_t idShop) {

@@ -9,6 +9,7 @@
 #include "ui/framework/ServerDay.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
+#include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/guiHeroSelect.h"
 #include "ui/items/ItemRules.h"
 #include "ui/shop/Purchases.h"
@@ -32,10 +33,6 @@ constexpr std::array<uint32_t, 2> kButtonTimes{1, kTenSummons};
 SummonTrack TrackOf(const Player& player) {
     const _stPlayerData& data = *player.GetPlayerData();
     return {MarketTable().listSpinTimeReward, data.uSpinTotalTimesForReward, data.uSpinTotalTimesRewardGetStep};
-}
-
-std::string RaceName(uint32_t race) {
-    return race < eRaceMax ? Tables()->GetMolinConfig()->_arrMolinRaceName[race].GetText() : std::string();
 }
 
 void ShowCounter(const Node* counter, uint32_t idItem, uint32_t amount) {

@@ -14,6 +14,7 @@
 #include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/uiCameraOffset.h"
+#include "ui/heroes/HeroDisplay.h"
 #include "ui/items/ItemRules.h"
 #include "ui/shop/Summoning.h"
 
@@ -157,8 +158,7 @@ void guiSpinResult::DescribeHero(const MolinData& row, uint32_t step) {
     SetShown(_heroInfo, true);
     SetSprite(_heroInfo, "Button (race)/Icon", guiManager::GetRaceImg(race));
     ResetButton(
-        _heroInfo->Require<Button>("Button (race)"), [this, race] { OnClickRace(race); },
-        race < eRaceMax ? heroes._arrMolinRaceName[race].GetText() : std::string());
+        _heroInfo->Require<Button>("Button (race)"), [this, race] { OnClickRace(race); }, RaceName(race));
     SetSprite(_heroInfo, "Button (profession)/Icon", guiManager::GetProfessionImg(profession));
     ResetButton(
         _heroInfo->Require<Button>("Button (profession)"), [this, profession] { OnClickProfession(profession); },

@@ -3,13 +3,13 @@
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/CampaignLevelConfig.h"
 #include "data/tables/MissionActivityConfig.h"
+#include "net/wire/WinFlag.h"
 #include "sandbox/kit/Kit.h"
 #include "sandbox/kit/TableFights.h"
 
 namespace tarnvale::sandbox {
 namespace {
 
-constexpr uint32_t kSweepFlag = 4;
 // How the daily trials report a loss, which does not use up an attempt.
 constexpr uint32_t kFreeLoss = 9;
 
@@ -58,7 +58,7 @@ void CountAttempt(Role& role, const Fight& fight) {
 void Begin(Role& role, Request& request) {
     Fight fight = FightIn(role, request.role);
     fight.target = request.d1;
-    fight.sweep = request.d2 == kSweepFlag;
+    fight.sweep = request.d2 == _WIN_FLAG_SWEEP_;
     if (const FightRules& rules = RulesOf(role, fight.activity); rules.begin) rules.begin(role, fight);
     CountAttempt(role, fight);
     role.State("fight") = Json().Set("activity", fight.activity).Set("target", fight.target).Set("sweep", fight.sweep);
@@ -165,7 +165,7 @@ void Finish(Role& role, Request& request) {
     fight.sweep = begun["sweep"].IsTrue();
     fight.report = request;
     // The same number is a grade in the request and a sweep in the reply.
-    fight.winFlag = request.d2 == kSweepFlag && !fight.sweep ? 1 : request.d2;
+    fight.winFlag = request.d2 == _WIN_FLAG_SWEEP_ && !fight.sweep ? 1 : request.d2;
     if (IsDailyTrial(fight.activity) && request.d2 == kFreeLoss) {
         fight.winFlag = 0;
         if (uint16_t& today = role.data.arrActivityTodayTimes[fight.activity]; today > 0) --today;

@@ -8,12 +8,12 @@
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/RobotConfig.h"
 #include "model/Molin.h"
+#include "net/wire/WinFlag.h"
 
 namespace tarnvale::replies {
 namespace {
 
 constexpr uint32_t kModeFight = 1;
-constexpr uint32_t kModeSweep = 4;
 constexpr int32_t kArenaPlaces = 500;
 constexpr int32_t kArenaBannerStyle = 4;
 constexpr int32_t kNewSeasonBanners = 5;
@@ -30,7 +30,7 @@ int32_t PlaceChange(uint16_t before, uint16_t after) {
 
 void Challenge(Reply& r) {
     r.player.Challenge(ActivityOf(r), r.msg.uData1, r.msg.uData2);
-    if (r.msg.uData2 != kModeSweep) return Screens().SelectTeam().OnChallengeCallback();
+    if (r.msg.uData2 != _WIN_FLAG_SWEEP_) return Screens().SelectTeam().OnChallengeCallback();
     if (ActivityOf(r) == eActivityTypePVP) return Screens().Pvp().OnKillTargetCallback(r.msg.uData1);
     Screens().SelectTeam().OnSweepCallback();
 }
@@ -123,7 +123,7 @@ void PvpTopBC(Reply& r) {
         }
         r.kernel.UpdateHightLadderRankListInfo(entry, eRTBasePvpRank);
     }
-    if ((r.msg.uData2 != kModeSweep && r.msg.uData2 != kModeFight) || r.msg.uData3 == 0) return;
+    if ((r.msg.uData2 != _WIN_FLAG_SWEEP_ && r.msg.uData2 != kModeFight) || r.msg.uData3 == 0) return;
     const auto& [winner, loser] = r.msg.arrPvpBC;
     Screens().ScreenTip().ShowTV(
         GameTxt(eGTDPVPSuccessTip, Literal(winner->szName), Literal(loser->szName), r.msg.uData3), kArenaBannerStyle);

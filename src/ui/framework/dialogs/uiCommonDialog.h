@@ -16,11 +16,6 @@ public:
     virtual bool FollowsPlayerData() const { return false; }
 
 protected:
-    /// The slots that a reward may need.
-    static constexpr uint32_t kRoomForReward = 20;
-    static constexpr uint32_t kTextNeedDiamonds = 8009;
-    static constexpr uint32_t kTextNeedRoom = 8014;
-
     _eCommonDialogType _eCDType = eCDTUnknow;
     std::string m_szTip;
     int32_t _nExtData1 = 0;

@@ -3,6 +3,7 @@
 #include "core/screens/Screens.h"
 #include "data/tables/MarketDataConfig.h"
 #include "ui/framework/Ui.h"
+#include "ui/items/ItemRules.h"
 #include "ui/shop/guiMarket.h"
 
 namespace tarnvale {
@@ -59,8 +60,8 @@ void uiCommonDialog_FirstIap::OnClickBuy() {
 void uiCommonDialog_FirstIap::OnClickGet() {
     const Player* player = LocalPlayer();
     if (!player) return;
-    if (player->GetBackPackage()->GetEmptySlotAmount() < kRoomForReward)
-        return Gui()->ShowDialogTip(GameTxt(kTextNeedRoom));
+    if (player->GetBackPackage()->GetEmptySlotAmount() < _COMMON_REWARD_NEED_SLOTS_)
+        return Gui()->ShowDialogTip(GameTxt(eGTDBackpackSizeLess));
     // Every day not yet claimed is asked for; the server grants only the first.
     for (uint32_t day = 0; day < Tables()->GetMarketConfig()->listIapRewardDroptable.size(); ++day) {
         if (player->isCanGetFirstIAPReward(day)) Net()->Request_Action(actionIAPFirstRewardPack, day);

@@ -61,11 +61,11 @@ void uiCommonDialog_QuickIdle::OnClickBuy() {
     const Player* player = LocalPlayer();
     if (!player) return;
     if (player->GetBackPackage()->GetEmptySlotAmount() < kRoomForIdleReward)
-        return Gui()->ShowTips(GameTxt(kTextNeedRoom), Color::Green());
+        return Gui()->ShowTips(GameTxt(eGTDBackpackSizeLess), Color::Green());
     const uint32_t bought = player->GetPlayerData()->usTodayQuickIdleTimes;
     const uint32_t* price = PriceAfter(bought);
     if (!price) return;
-    if (player->GetDiamond() < *price) return Gui()->ShowDialogTip(GameTxt(kTextNeedDiamonds));
+    if (player->GetDiamond() < *price) return Gui()->ShowDialogTip(GameTxt(eGTDDiamondLess));
     Net()->Request_Action(actionBuyQuickIdle, bought);
 }
 

@@ -3,11 +3,11 @@
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "ui/framework/Ui.h"
+#include "ui/heroes/HeroDisplay.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextNeedStones = 8073;
 constexpr int32_t kBatch = 10;
 
 const LayoutComponent<uiCommonDialog_RaceSummon> kComponent("uiCommonDialog_RaceSummon");
@@ -42,7 +42,7 @@ void uiCommonDialog_RaceSummon::UpdateUIInfo() {
     for (int32_t race = 0; LocalPlayer() && race < eRaceMax; ++race) {
         const Node* button = _arrRaceButton[race];
         if (!button) continue;
-        SetText(button, "TextMeshPro Text (name)", Tables()->GetMolinConfig()->_arrMolinRaceName[race].GetText());
+        SetText(button, "TextMeshPro Text (name)", RaceName(race));
         SetSprite(button, "Image", guiManager::GetRaceImg(race));
         SetShown(button, "Button (ten)", HasStones(kBatch));
     }
@@ -53,7 +53,7 @@ void uiCommonDialog_RaceSummon::OnClickSummonRace(int32_t idx, int32_t amount) {
     if (HasStones(amount))
         Net()->Request_Action(actionMolinSummonBySoulStone, StoneId(), amount, idx);
     else
-        Gui()->ShowDialogTip(GameTxt(kTextNeedStones));
+        Gui()->ShowDialogTip(GameTxt(eGTDSummonItemLess));
     OnClickClose();
 }
 

@@ -15,8 +15,6 @@ constexpr uint32_t kCards = 3;
 /// At this campaign level the tutorial wants the first card; above the other, the best card is marked.
 constexpr uint32_t kGuidedLevel = 2;
 constexpr uint32_t kLastLevelWithoutAdvice = 5;
-/// The text of a target kind is this plus the kind.
-constexpr uint32_t kTextTargets = 9200;
 
 const LayoutComponent<uiCommonDialog_RemiansChest> kComponent("uiCommonDialog_RemiansChest");
 
@@ -37,7 +35,7 @@ bool AimsAtEnemies(uint32_t target) {
 void NameTargets(const Node* card, uint32_t target) {
     SetShown(card, "Image (tagtype)", false);
     SetShown(card, "TextMeshPro Text(tagtype)", true);
-    SetText(card, "TextMeshPro Text(tagtype)", GameTxt(kTextTargets + target));
+    SetText(card, "TextMeshPro Text(tagtype)", GameTxt(eGTRemainsTagType0 + target));
 }
 
 /// Shows the heroes that would gain from a remains, or else says in words whom it acts on.

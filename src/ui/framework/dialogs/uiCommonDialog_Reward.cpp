@@ -10,7 +10,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextRewards = 8074;
 constexpr size_t kSlots = 20;
 constexpr size_t kSlotsInLine = 5;
 constexpr size_t kSlotsInView = 10;
@@ -45,7 +44,8 @@ void uiCommonDialog_Reward::OnCreate() {
 }
 
 void uiCommonDialog_Reward::SetTitle(const std::string& szTitle) {
-    for (const Node* header : _arrHeaders) SetText(header, kLabel, szTitle.empty() ? GameTxt(kTextRewards) : szTitle);
+    for (const Node* header : _arrHeaders)
+        SetText(header, kLabel, szTitle.empty() ? GameTxt(eGTDRewardTitle) : szTitle);
 }
 
 void uiCommonDialog_Reward::ShowItemList(const ItemList& listItem, uint32_t idGameTxt, uint32_t uClearFuncOrRandomFlag,

@@ -16,59 +16,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextService = 5012;
-constexpr uint32_t kTextHeroLevelLimit = 8060;
-constexpr uint32_t kTextOk = 8075;
-constexpr uint32_t kTextCancel = 8076;
-constexpr uint32_t kTextNotice = 8077;
-constexpr uint32_t kTextExpeditionResetTitle = 8078;
-constexpr uint32_t kTextExpeditionReset = 8079;
-constexpr uint32_t kTextBuyResources = 8082;
-constexpr uint32_t kTextResetRace = 8083;
-constexpr uint32_t kTextFinishDispatch = 8084;
-constexpr uint32_t kTextPassLevelTitle = 8085;
-constexpr uint32_t kTextPassLevel = 8086;
-constexpr uint32_t kTextArenaTicketTitle = 8087;
-constexpr uint32_t kTextArenaTicket = 8088;
-constexpr uint32_t kTextHeroSlotsTitle = 8089;
-constexpr uint32_t kTextHeroSlots = 8090;
-constexpr uint32_t kTextLateSignInTitle = 8091;
-constexpr uint32_t kTextLateSignIn = 8092;
-constexpr uint32_t kTextAnnouncement = 8093;
-constexpr uint32_t kTextSummonRates = 8094;
-constexpr uint32_t kTextShopRefreshTitle = 8095;
-constexpr uint32_t kTextShopRefreshLimited = 8096;
-constexpr uint32_t kTextShopRefresh = 8097;
-constexpr uint32_t kTextShopRefreshSpent = 8098;
-constexpr uint32_t kTextReconnect = 8100;
-constexpr uint32_t kTextNoAnswer = 8105;
-constexpr uint32_t kTextDisbandTitle = 8106;
-constexpr uint32_t kTextDisband = 8107;
-constexpr uint32_t kTextLeaveGuildTitle = 8108;
-constexpr uint32_t kTextLeaveGuild = 8109;
-constexpr uint32_t kTextServiceOk = 8110;
-constexpr uint32_t kTextServiceGroup = 8111;
-constexpr uint32_t kTextKickMember = 8230;
-constexpr uint32_t kTextNotEnough = 8233;
-constexpr uint32_t kTextComplain = 8256;
-constexpr uint32_t kTextDecomposeAll = 8257;
-constexpr uint32_t kTextTeamNotFull = 8258;
-constexpr uint32_t kTextAwakenWarning = 8262;
-constexpr uint32_t kTextResetTalents = 8277;
-constexpr uint32_t kTextBuyDice = 8278;
-constexpr uint32_t kTextRefreshDispatch = 8282;
-constexpr uint32_t kTextGoUpgrade = 8284;
-constexpr uint32_t kTextTeamNotFullCancel = 8288;
-constexpr uint32_t kTextTeamNotFullOk = 8289;
-constexpr uint32_t kTextDungeonLevelLimit = 8302;
-constexpr uint32_t kTextBuyBow = 8303;
-/// Followed by those of the other boards.
-constexpr uint32_t kTextResetSlotGame = 8321;
-constexpr uint32_t kTextPeakTicketTitle = 8331;
-constexpr uint32_t kTextPeakTicket = 8332;
-constexpr uint32_t kTextResetHeroTitle = 8336;
-constexpr uint32_t kTextResetHero = 8337;
-
 /// How the player may say no, beside the OK button.
 enum Refusal { kTapOutside, kCross, kCancel, kNoRefusal };
 constexpr uint32_t kNoButton = 0;
@@ -92,7 +39,7 @@ bool IsLastInGuild(const _stPlayerData& data) {
 
 uint32_t ServiceButtonText() {
     if (Channel()->IsCNCP()) return kNoButton;
-    return Channel()->IsCN() ? kTextServiceGroup : kTextServiceOk;
+    return Channel()->IsCN() ? eGTDServiceQQGrounp : eGTDServiceCenter;
 }
 
 }  // namespace
@@ -100,9 +47,9 @@ uint32_t ServiceButtonText() {
 struct uiCommonDialog_Tip::Wording {
     std::string description;
     Refusal refusal = kTapOutside;
-    uint32_t title = kTextNotice;
-    uint32_t ok = kTextOk;
-    uint32_t cancel = kTextCancel;
+    uint32_t title = eGTDWarnTip;
+    uint32_t ok = eGTDComfirm;
+    uint32_t cancel = eGTDCancel;
 };
 
 void uiCommonDialog_Tip::OnCreate() {
@@ -152,29 +99,28 @@ auto uiCommonDialog_Tip::WordingOfKind() -> Wording {
     switch (_eCDType) {
         case eCDTUnknow: return {.description = m_szTip, .ok = kNoButton};
         case eCDTipLoginRequestError:
-            return {GameTxt(kTextNoAnswer) + (m_szTip.empty() ? "" : Format("[{0}]", m_szTip)), kNoRefusal, kTextNotice,
-                    kTextReconnect};
-        case eCDTGameNotice: return {m_szTip, kTapOutside, kTextAnnouncement};
-        case eCDTService: return {GameTxt(kTextService), kCross, kTextNotice, ServiceButtonText()};
+            return {GameTxt(eGTDServerErrorPleaseRetry) + (m_szTip.empty() ? "" : Format("[{0}]", m_szTip)), kNoRefusal,
+                    eGTDWarnTip, eGTDNetworkDisconnectReconnect};
+        case eCDTGameNotice: return {m_szTip, kTapOutside, eGTDGameNotice};
+        case eCDTService: return {GameTxt(eGTDLoginServiceTxt), kCross, eGTDWarnTip, ServiceButtonText()};
         case eCDTTextDesc:
         case eCDTTextDescTop: return {GameTxt(d1)};
         case eCDTTextDescNetworkEvent: return {GameTxt(d1), kNoRefusal};
-        case eCDTSpinRateDesc:
-            return {Tables()->GetMarketConfig()->gtRateDesc.GetText(), kTapOutside, kTextSummonRates};
-        case eCDTExpeditionReset: return {GameTxt(kTextExpeditionReset), kCross, kTextExpeditionResetTitle};
-        case eCDTHeroMissionQuick: return {GameTxt(kTextFinishDispatch, d2), kCancel};
-        case eCDTKickGuildMember: return {GameTxt(kTextKickMember, GuildMemberName(d1)), kCancel};
-        case eCDTStoreOnekeyDecomposeTips: return {GameTxt(kTextDecomposeAll), kCancel};
+        case eCDTSpinRateDesc: return {Tables()->GetMarketConfig()->gtRateDesc.GetText(), kTapOutside, eGTDRateTitle};
+        case eCDTExpeditionReset: return {GameTxt(eGTDResetExpeditionDesc), kCross, eGTDResetExpeditionProgress};
+        case eCDTHeroMissionQuick: return {GameTxt(eGTDHeroMissionQuick, d2), kCancel};
+        case eCDTKickGuildMember: return {GameTxt(eGTDGuildKickConfrim, GuildMemberName(d1)), kCancel};
+        case eCDTStoreOnekeyDecomposeTips: return {GameTxt(eGTDEquiupmentDecomposeOnekey), kCancel};
         case eCDTAdventureTeamNotFullTip:
-            return {GameTxt(kTextTeamNotFull), kCancel, kTextNotice, kTextTeamNotFullOk, kTextTeamNotFullCancel};
-        case eCDTReflashHeroMission: return {GameTxt(kTextRefreshDispatch, d1), kCross};
-        case eCDTHeroLevelLimitGoUpgrade:
-            return {GameTxt(kTextHeroLevelLimit, d1), kCross, kTextNotice, kTextGoUpgrade};
+            return {GameTxt(eGTDAdventureTeamNotFull), kCancel, eGTDWarnTip, eGTDAdventureAdjust,
+                    eGTDAdventureContinue};
+        case eCDTReflashHeroMission: return {GameTxt(eGTDReflashMissionTip, d1), kCross};
+        case eCDTHeroLevelLimitGoUpgrade: return {GameTxt(eGTDHeroLevelNeed, d1), kCross, eGTDWarnTip, eGTDGotoUpgrade};
         case eCDTHeroLevelLimitGoUpgradeAdventure:
-            return {GameTxt(kTextDungeonLevelLimit, d1), kCross, kTextNotice, kTextGoUpgrade};
-        case eCDTResetMatrixSlotGame: return {GameTxt(kTextResetSlotGame + d2, d1), kCross};
-        case eCDTComplainConfirm: return {GameTxt(kTextComplain), kCancel};
-        case eCDTAwakenWaringTip: return {GameTxt(kTextAwakenWarning), kCancel};
+            return {GameTxt(eGTAdventureLimitLevelHeroNeed, d1), kCross, eGTDWarnTip, eGTDGotoUpgrade};
+        case eCDTResetMatrixSlotGame: return {GameTxt(eGTDResetMatrixSlotGameI + d2, d1), kCross};
+        case eCDTComplainConfirm: return {GameTxt(eGTDChatComplain), kCancel};
+        case eCDTAwakenWaringTip: return {GameTxt(eAwakenHeroWarningTip), kCancel};
         default: return LocalPlayer() ? WordingOfOffer(*LocalPlayer()) : Wording{_txtCTDesc->GetText()};
     }
 }
@@ -187,56 +133,56 @@ auto uiCommonDialog_Tip::WordingOfOffer(const Player& player) -> Wording {
     const MolinDataConfig& heroes = *Tables()->GetMolinConfig();
     switch (_eCDType) {
         case eCDTSuperPasscardBuyLevel:
-            return {GameTxt(kTextPassLevel, market._uLuxuryLevelCostDiamond), kCross, kTextPassLevelTitle};
+            return {GameTxt(eGTDPasscardBuyLevelDesc, market._uLuxuryLevelCostDiamond), kCross,
+                    eGTDPasscardBuyLevelTitle};
         case eCDTShopReflash: return WordingOfShopRefresh(player);
         case eCDTPvpBuyTicket: {
             const auto& prices = Tables()->GetActivityConfig()->vecPvpTicketCostDiamond;
-            return {GameTxt(kTextArenaTicket, d1, PurchasesLeft(prices, data.ucTodayPvpTicketBuyTimes)), kCross,
-                    kTextArenaTicketTitle};
+            return {GameTxt(eGTDPvpBuyTicketDesc, d1, PurchasesLeft(prices, data.ucTodayPvpTicketBuyTimes)), kCross,
+                    eGTDPvpBuyTicketTitle};
         }
         case eCDTPeakPvpBuyTicket: {
             const auto& prices = Tables()->GetXGameplayDataConfig()->listTicketCostDiamonds;
-            return {GameTxt(kTextPeakTicket, d1, PurchasesLeft(prices, data.ucTodayPeakTicketBuyTimes)), kCross,
-                    kTextPeakTicketTitle};
+            return {GameTxt(eGTDPeakPvpBuyTicketDesc, d1, PurchasesLeft(prices, data.ucTodayPeakTicketBuyTimes)),
+                    kCross, eGTDPeakPvpBuyTicketTitle};
         }
         case eCDTExtendMolinSlotsCap:
-            return {GameTxt(kTextHeroSlots, player.GetExtendMolinSlotsCost(), game._uMolinExtendSlotsOneTime), kCross,
-                    kTextHeroSlotsTitle};
+            return {GameTxt(eGTDExtendSizeDesc, player.GetExtendMolinSlotsCost(), game._uMolinExtendSlotsOneTime),
+                    kCross, eGTDExtendSizeTitle};
         case eCDTBreakGuild:
-            if (IsLastInGuild(data)) return {GameTxt(kTextDisband), kCross, kTextDisbandTitle};
-            return {GameTxt(kTextLeaveGuild), kCross, kTextLeaveGuildTitle};
+            if (IsLastInGuild(data)) return {GameTxt(eGTDGuildDimissDesc), kCross, eGTDGuildDimissTitle};
+            return {GameTxt(eGTDGuildExitDesc), kCross, eGTDGuildExitTitle};
         case eCDTSignRewardLater: {
             const DataPairUint& cost = game.stLoginRewardSignCost;
-            return {GameTxt(kTextLateSignIn, cost.uKey1 - 1, cost.uKey2.GetVal()), kCancel, kTextLateSignInTitle};
+            return {GameTxt(eGTDSignLaterDesc, cost.uKey1 - 1, cost.uKey2.GetVal()), kCancel, eGTDSignLaterTitle};
         }
         case eCDTBuyResources: {
             const std::optional<int32_t> cost = ResourceCost();
-            if (!cost) return {"", kCancel, kTextNotEnough};
+            if (!cost) return {"", kCancel, eGTDResourceLess};
             const std::string& name = Tables()->GetItemConfig()->GetItemData(d1)->getName();
-            return {GameTxt(kTextBuyResources, std::max(*cost, 1), _nExtData2, name), kCancel, kTextNotEnough};
+            return {GameTxt(eGTDResourceLessDesc, std::max(*cost, 1), _nExtData2, name), kCancel, eGTDResourceLess};
         }
         case eCDTComfirmResetSpinRace:
             if (d1 < 0 || d1 >= eRaceMax) return Disarm({"", kCancel});
-            return {GameTxt(kTextResetRace, market.uRaceResetCostDiamond, heroes._arrMolinRaceName[d1].GetText()),
+            return {GameTxt(eGTDResetSpinRace, market.uRaceResetCostDiamond, heroes._arrMolinRaceName[d1].GetText()),
                     kCancel};
         case eCDTBuyResources2:
             if (const uiGameWnd* buyer = Gui()->GetWnd(eUIGameWndType{d1}))
-                return {buyer->GetOnekeyMaterialNeedTip(), kCancel, kTextNotEnough};
-            return Disarm({"", kCancel, kTextNotEnough});
+                return {buyer->GetOnekeyMaterialNeedTip(), kCancel, eGTDResourceLess};
+            return Disarm({"", kCancel, eGTDResourceLess});
         case eCDTInbornReset:
-            return {GameTxt(kTextResetTalents, Tables()->GetInbornConfig()->_uInbornRsetCostDiamond), kCancel};
+            return {GameTxt(eGTDResetInborn, Tables()->GetInbornConfig()->_uInbornRsetCostDiamond), kCancel};
         case eCDTBuyDice:
-            return {GameTxt(kTextBuyDice, int64_t{Tables()->GetMissionActivityConfig()->uDiceDiamond} * d1, d1),
-                    kCross};
-        case eCDTSpeedBowBuy: return {GameTxt(kTextBuyBow, d1, game._uSpeedBowBuyOneTimes), kCross};
+            return {GameTxt(eGTDBuyDice, int64_t{Tables()->GetMissionActivityConfig()->uDiceDiamond} * d1, d1), kCross};
+        case eCDTSpeedBowBuy: return {GameTxt(eGTSpeedBowBuyTip, d1, game._uSpeedBowBuyOneTimes), kCross};
         case eCDTResetMolinForMaterial:
-            return {GameTxt(kTextResetHero, heroes._uResetMolinCostDiamond), kCross, kTextResetHeroTitle};
+            return {GameTxt(eGTResetHeroContext, heroes._uResetMolinCostDiamond), kCross, eGTResetHeroTitle};
         default: return {_txtCTDesc->GetText()};
     }
 }
 
 auto uiCommonDialog_Tip::WordingOfShopRefresh(const Player& player) -> Wording {
-    const auto saying = [](std::string text) { return Wording{std::move(text), kCross, kTextShopRefreshTitle}; };
+    const auto saying = [](std::string text) { return Wording{std::move(text), kCross, eGTDReflashShop}; };
     const auto& refreshes = player.GetPlayerData()->arrShopTodayReflashTime;
     const std::vector<uint32_t>& prices = Tables()->GetShopConfig()->_listReflashCostDiamond;
     if (static_cast<size_t>(_nExtData1) >= refreshes.size() || prices.empty() || !player.GetVipData())
@@ -245,10 +191,10 @@ auto uiCommonDialog_Tip::WordingOfShopRefresh(const Player& player) -> Wording {
     const uint32_t used = refreshes[_nExtData1];
     const uint32_t limit = player.GetVipData()->_uShopReflashPerdayLimitTimes;
     _nExtData2 = prices[std::min<size_t>(used, prices.size() - 1)];
-    if (limit == 0) return saying(GameTxt(kTextShopRefresh, _nExtData2));
-    if (used < limit) return saying(GameTxt(kTextShopRefreshLimited, _nExtData2, limit - used));
+    if (limit == 0) return saying(GameTxt(eGTDReflashDesc2, _nExtData2));
+    if (used < limit) return saying(GameTxt(eGTDReflashDesc1, _nExtData2, limit - used));
     _eCDType = eCDTUnknow;
-    return saying(GameTxt(kTextShopRefreshSpent));
+    return saying(GameTxt(eGTDReflashTimeEmpty));
 }
 
 auto uiCommonDialog_Tip::Disarm(Wording wording) -> Wording {

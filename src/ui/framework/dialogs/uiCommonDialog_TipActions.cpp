@@ -10,11 +10,11 @@
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
 #include "ui/heroes/guiHeroAwaken.h"
+#include "ui/items/ItemRules.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextResetNeedsRoom = 8030;
 /// From this campaign level on the price of a hero's reset is left to the server.
 constexpr uint32_t kFreeResetLevel = 100;
 
@@ -88,8 +88,8 @@ bool uiCommonDialog_Tip::Confirm(const Player& player) {
         case eCDTExpeditionReset: Net()->Request_Action(actionReflashExpeditionTarget); break;
         case eCDTBreakGuild: LeaveGuild(); break;
         case eCDTSignRewardLater:
-            if (FreeSlots(player) < kRoomForReward) {
-                Gui()->ShowDialogTip(GameTxt(kTextNeedRoom));
+            if (FreeSlots(player) < _COMMON_REWARD_NEED_SLOTS_) {
+                Gui()->ShowDialogTip(GameTxt(eGTDBackpackSizeLess));
                 return false;
             }
             Net()->Request_Action(actionLoginRewardSign, d1, 1);
@@ -156,7 +156,7 @@ bool uiCommonDialog_Tip::CanPay(int64_t cost, eUIGameWndType seller) {
     const int64_t missing = cost - LocalPlayer()->GetDiamond();
     if (missing <= 0) return true;
     if (seller == eWndMax)
-        Gui()->ShowDialogTip(GameTxt(kTextNeedDiamonds));
+        Gui()->ShowDialogTip(GameTxt(eGTDDiamondLess));
     else
         Gui()->ShowWnd(eUIHelpGotoType, seller, eMoneyDiamond, static_cast<int32_t>(missing));
     return false;
@@ -172,7 +172,8 @@ void uiCommonDialog_Tip::BuyResources() {
 
 void uiCommonDialog_Tip::ResetHero(const Player& player) {
     if (player.GetMaxMapLev() < kFreeResetLevel && !CanPay(Tables()->GetMolinConfig()->_uResetMolinCostDiamond)) return;
-    if (FreeSlots(player) < kRoomForReward) return Gui()->ShowDialogTip(GameTxt(kTextResetNeedsRoom));
+    if (FreeSlots(player) < _COMMON_REWARD_NEED_SLOTS_)
+        return Gui()->ShowDialogTip(GameTxt(eGTDKeepMoreBackpackEmptySlots));
     Net()->Request_Action(actionMolinReset, _nExtData1);
 }
 

@@ -8,9 +8,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr uint32_t kTextUnranked = 8122;
-constexpr uint32_t kTextPersonalRules = 8294;
-constexpr uint32_t kTextGuildRules = 8295;
 constexpr int32_t kPodium = 3;
 constexpr uint32_t kRankedRows = 10;
 constexpr uint32_t kRankingFreshSeconds = 60;
@@ -116,7 +113,7 @@ void uiCommonDialog_Tournament::ShowRow(Node* row, const _stRankPlayerBase* entr
     SetText(row, "Text(Name)", entry->szName);
     SetText(row, "TextMeshPro Text (scores)", Points(entry->uKeyValue));
     if (place == GameKernel::kNotRanked)
-        SetText(row, "TextMeshPro Text (rank)", GameTxt(kTextUnranked));
+        SetText(row, "TextMeshPro Text (rank)", GameTxt(eGTDNotInRank));
     else
         FormatFill(row, "TextMeshPro Text (rank)", place);
 }
@@ -171,7 +168,7 @@ void uiCommonDialog_Tournament::OnClickLastSeason() {
 }
 
 void uiCommonDialog_Tournament::OnClickRule() {
-    OpenDialog(eCDTTextDescTop, IsGuild() ? kTextGuildRules : kTextPersonalRules);
+    OpenDialog(eCDTTextDescTop, IsGuild() ? eGTGuildTournament : eGTPersonTournament);
 }
 
 void uiCommonDialog_Tournament::OnClickReward() {
