@@ -92,9 +92,19 @@ private:
             throw CommandFailure("no way out of windows {0} since tap {1}", _windows, _arrival);
     }
 
+    /// A paused game hears nothing from the server, so the monkey taps on until it runs again.
+    void Unpause() {
+        _pilot.Run(Pilot::kShortWait);
+        for (int taps = 0; App()->isPauseGame(); ++taps) {
+            if (taps == kMostTapsOnOneScreen) throw CommandFailure("the game stays paused in {0}", ShowingWindows());
+            TapOnce();
+            _pilot.Run(Pilot::kShortWait);
+        }
+    }
+
     /// The last tap may have left it in any corner of the sign-in panels, from where `signin` does not know the way.
     void EndInGame() {
-        _pilot.Run(Pilot::kShortWait);
+        Unpause();
         if (LocalPlayer() && !Device::IsQuitRequested()) return;
         Restart();
         const Json answer = _pilot.Execute("signin");
