@@ -3,7 +3,6 @@
 #include "battle/BattleComponents.h"
 #include "core/app/GameApplication.h"
 #include "core/base/AudioManager.h"
-#include "core/base/NumberUnits.h"
 #include "core/base/OutLog.h"
 #include "core/base/Settings.h"
 #include "core/debug/DebugComponents.h"
@@ -50,7 +49,6 @@ Client::Client() {
     GameApplication::CreateInstance();
     Network::CreateInstance();
     ChannelInterface::CreateInstance();
-    UseChineseUnits(Channel()->IsChinaChannel());
     Node::Create("Store")->AddComponent<DesktopStore>();
     Node::Create("SnsManager")->AddComponent<SnsManager>();
     Node::Create("NotificationBehaviour")->AddComponent<NotificationManager>(std::make_shared<RecordedNotifications>());

@@ -42,6 +42,11 @@ bool IsExpectedGap(const std::string& path, const Json& believed, const Json& ke
     if (kStampedByEachSide.contains(path)) return std::abs(lead) <= kClockSlackSeconds;
     // Signing in enters the level anew, which closes the hand portal.
     if (path.starts_with("uHandPort")) return kept.Real() == 0.0;
+    // No message announces a new holiday, which begins with a sign-in and no chest opened.
+    if (path == "uHolidayCardFlag") {
+        constexpr int64_t kHolidayBits = 0xFFFF;
+        return kept.Integer() <= kHolidayBits && kept.Integer() != (believed.Integer().value_or(0) & kHolidayBits);
+    }
     // The server learns the best team power only with a heartbeat.
     return path == Format("arrAchievementData.{0}", int32_t{eATTeamOfJoker}) && lead > 0;
 }

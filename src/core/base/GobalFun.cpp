@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/base/NumberUnits.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
@@ -29,13 +28,7 @@ bool AllDigits(std::string_view text) {
     return text.find_first_not_of("0123456789") == text.npos;
 }
 
-bool sChineseUnits = true;
-
 }  // namespace
-
-void UseChineseUnits(bool chinese) {
-    sChineseUnits = chinese;
-}
 
 int32_t GobalFun::GetRandom(int32_t minval, int32_t maxval) {
     return Random::Rules().Range(minval, maxval);
@@ -55,7 +48,6 @@ std::string GobalFun::FormatKFlag(uint32_t val) {
 
 std::string GobalFun::FormatKMT(uint64_t val) {
     if (val < kShortenFrom) return ToText(val);
-    if (!sChineseUnits) return val < 10'000'000 ? Format("{0:N0}K", val / 1000) : Format("{0:N0}M", val / 1'000'000);
     if (val >= 1'000'000'000) return Format("{0}亿", val / 100'000'000);
     return Format("{0:N0}万", val / 10'000);
 }
@@ -80,12 +72,12 @@ std::string GobalFun::FormatLeaveTime(uint32_t sec, bool bForceNotCN) {
     const uint32_t hours = sec / kSecondsPerHour;
     const uint32_t minutes = sec % kSecondsPerHour / kSecondsPerMinute;
     const uint32_t seconds = sec % kSecondsPerMinute;
-    const bool western = bForceNotCN || !sChineseUnits;
     if (sec == 0) return "00:00";
-    if (sec < kSecondsPerMinute) return Format(western ? "{0}s" : "{0}秒", seconds);
-    if (sec < kSecondsPerHour) return Format(western ? "{0}:{1:D2}" : "{0}分{1:D2}秒", minutes, seconds);
-    if (sec < kSecondsPerDay) return Format(western ? "{0}:{1:D2}:{2:D2}" : "{0}小时{1:D2}分", hours, minutes, seconds);
-    return Format(western ? "{0}d {1}h" : "{0}天{1}小时", sec / kSecondsPerDay, hours % 24);
+    if (sec < kSecondsPerMinute) return Format(bForceNotCN ? "{0}s" : "{0}秒", seconds);
+    if (sec < kSecondsPerHour) return Format(bForceNotCN ? "{0}:{1:D2}" : "{0}分{1:D2}秒", minutes, seconds);
+    if (sec < kSecondsPerDay)
+        return Format(bForceNotCN ? "{0}:{1:D2}:{2:D2}" : "{0}小时{1:D2}分", hours, minutes, seconds);
+    return Format(bForceNotCN ? "{0}d {1}h" : "{0}天{1}小时", sec / kSecondsPerDay, hours % 24);
 }
 
 uint32_t GobalFun::GetLocalTime() {
