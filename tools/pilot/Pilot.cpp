@@ -148,7 +148,8 @@ void Pilot::Step() {
     const float seconds = _realTime ? _realTime->NextFrame() : Time::kFixedStep;
     if (_sandbox) SkipTime(seconds);
     const auto start = Clock::now();
-    _client->Advance(seconds);
+    const auto frame = [&] { _client->Advance(seconds); };
+    _sandbox ? _sandbox->HoldWhile(frame) : frame();
     if (_frameTimes.size() >= 2 * kKeptFrameTimes)
         _frameTimes.erase(_frameTimes.begin(), _frameTimes.end() - kKeptFrameTimes);
     _frameTimes.push_back(std::chrono::duration<float>(Clock::now() - start).count());

@@ -94,6 +94,12 @@ bool Sandbox::HasAnswered(const Traffic& client) const {
     return !client.open || (IsRunning() && _game->HasAnswered(client));
 }
 
+void Sandbox::HoldWhile(const std::function<void()>& work) {
+    if (!IsRunning()) return work();
+    const auto lock = _world->Lock();
+    work();
+}
+
 void Sandbox::Edit(const std::function<void(World&)>& change) {
     if (!IsRunning()) throw std::logic_error("the sandbox is stopped");
     _world->Transact([&] { change(*_world); });

@@ -46,6 +46,8 @@ public:
 
     // Runs `change` as one transaction, for tests and scripts that arrange or inspect the books.
     void Edit(const std::function<void(World&)>& change);
+    // Runs `work` while no request is answered, so that it cannot race with the replies to what it sends.
+    void HoldWhile(const std::function<void()>& work);
 
 private:
     struct Shared;
