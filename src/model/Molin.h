@@ -86,4 +86,4 @@ private:
     void ApplyRobotFix();
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

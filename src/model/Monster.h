@@ -21,4 +21,4 @@ public:
     std::shared_ptr<_stRoleInfo> _data;
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

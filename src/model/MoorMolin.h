@@ -18,4 +18,4 @@ public:
     const RoleAttr* _attrBorn = nullptr;
 };
 
-} // namespace tarnvale
+}  // namespace tarnvale

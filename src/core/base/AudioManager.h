@@ -44,6 +44,8 @@ private:
     std::map<_eAudioLayer, std::unique_ptr<IAudioLayer>> mAudioLayers;
 };
 
-inline AudioManager* Audio() { return AudioManager::Instance(); }
+inline AudioManager* Audio() {
+    return AudioManager::Instance();
+}
 
 }  // namespace tarnvale

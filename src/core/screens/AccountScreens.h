@@ -18,14 +18,14 @@ public:
 // The account window, which holds the stored account and the server list.
 class AccountScreen : public Screen<AccountScreen> {
 public:
-// False when no account is stored.
+    // False when no account is stored.
     virtual bool GetAccount(std::string& szAccount, std::string& szPassword) { return false; }
     virtual void SaveAccount(const std::string& szAccount, const std::string& szPassword) {}
     virtual std::string GetSNSKey() { return {}; }
     virtual std::string GetUUID() { return {}; }
     virtual const KXServerInfo* GetServerInfoById(uint32_t idServer) { return nullptr; }
     virtual uint32_t GetWorldTotalOnline(uint32_t idworld) { return 0; }
-// How many players a world admits; 0 is no limit.
+    // How many players a world admits; 0 is no limit.
     virtual uint32_t GetWorldMaxOnline() { return 0; }
     virtual bool IsNewAccountAuto() { return false; }
     virtual void SetNewAccountAutoPass() {}
@@ -52,7 +52,7 @@ public:
 class StoreServicesScreen : public Screen<StoreServicesScreen> {
 public:
     virtual bool IsStoreInitialized() { return false; }
-// Adds the purchase manager to the application's node.
+    // Adds the purchase manager to the application's node.
     virtual void AddPurchaseManager() {}
 };
 

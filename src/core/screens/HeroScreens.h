@@ -12,8 +12,9 @@ class RoleAttr;
 // The detail window of an owned hero.
 class HeroInfoScreen : public Screen<HeroInfoScreen> {
 public:
-// The old skills and their unlock flags come in the order KO, active, passive.
-    virtual void OnUpgradeSuccess(uint32_t idMolin, const RoleAttr& oldAttr, const std::array<uint32_t, 3>& oldSkillIds, const std::array<bool, 3>& oldUnlocked) {}
+    // The old skills and their unlock flags come in the order KO, active, passive.
+    virtual void OnUpgradeSuccess(uint32_t idMolin, const RoleAttr& oldAttr, const std::array<uint32_t, 3>& oldSkillIds,
+                                  const std::array<bool, 3>& oldUnlocked) {}
 };
 
 // The strengthening of a piece of equipment.

@@ -7,7 +7,9 @@ namespace {
 
 constexpr uint32_t kMaxQuality = 9;
 
-Color FromBytes(float r, float g, float b, float a = 255) { return Color{r / 255, g / 255, b / 255, a / 255}; }
+Color FromBytes(float r, float g, float b, float a = 255) {
+    return Color{r / 255, g / 255, b / 255, a / 255};
+}
 
 // Green, blue, purple, orange, red: quality 1 stands alone, the others share a colour in pairs.
 using Palette = std::array<Color, 5>;

@@ -50,6 +50,8 @@ struct ScreenDirectory {
     WorldScreen& World() const { return WorldScreen::CurrentScreen(); }
 };
 
-inline ScreenDirectory Screens() { return {}; }
+inline ScreenDirectory Screens() {
+    return {};
+}
 
 }  // namespace tarnvale

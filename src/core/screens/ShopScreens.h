@@ -15,7 +15,8 @@ struct _stMolinInfo;
 // The result of a summon.
 class SpinResultScreen : public Screen<SpinResultScreen> {
 public:
-    virtual void ShowResult(const std::vector<std::shared_ptr<_stMolinInfo>>& listM, uint32_t eSpinType, uint32_t idWishHero) {}
+    virtual void ShowResult(const std::vector<std::shared_ptr<_stMolinInfo>>& listM, uint32_t eSpinType,
+                            uint32_t idWishHero) {}
     virtual void SetShowItemResult(const std::vector<std::shared_ptr<Item>>& listItem, const std::string& szTip) {}
 };
 
@@ -29,7 +30,8 @@ public:
 // The slot machine.
 class MatrixSlotGameScreen : public Screen<MatrixSlotGameScreen> {
 public:
-    virtual void OnSlotSpinResult(uint32_t uGameType, uint32_t idxSlot, const std::vector<std::shared_ptr<Item>>& listItem) {}
+    virtual void OnSlotSpinResult(uint32_t uGameType, uint32_t idxSlot,
+                                  const std::vector<std::shared_ptr<Item>>& listItem) {}
 };
 
 }  // namespace tarnvale

@@ -59,13 +59,21 @@ int64_t NowMilliseconds() {
     return chrono::duration_cast<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();
 }
 
-int64_t NowSeconds() { return NowMilliseconds() / 1000; }
+int64_t NowSeconds() {
+    return NowMilliseconds() / 1000;
+}
 
-DateTime UtcNow() { return FromMilliseconds(NowMilliseconds()); }
+DateTime UtcNow() {
+    return FromMilliseconds(NowMilliseconds());
+}
 
-DateTime LocalNow() { return FromMilliseconds(NowMilliseconds() + int64_t{LocalOffset()} * 1000); }
+DateTime LocalNow() {
+    return FromMilliseconds(NowMilliseconds() + int64_t{LocalOffset()} * 1000);
+}
 
-int32_t LocalOffset() { return LocalOffsetAt(NowSeconds()); }
+int32_t LocalOffset() {
+    return LocalOffsetAt(NowSeconds());
+}
 
 int32_t LocalOffsetAt(int64_t seconds) {
     if (g_localOffset) return *g_localOffset;
@@ -74,7 +82,9 @@ int32_t LocalOffsetAt(int64_t seconds) {
     return localtime_r(&moment, &local) ? static_cast<int32_t>(local.tm_gmtoff) : 0;
 }
 
-DateTime ToLocal(int64_t seconds) { return DateTime::FromSeconds(seconds + LocalOffsetAt(seconds)); }
+DateTime ToLocal(int64_t seconds) {
+    return DateTime::FromSeconds(seconds + LocalOffsetAt(seconds));
+}
 
 int32_t DaysInMonth(int32_t year, int32_t month) {
     return static_cast<int32_t>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
@@ -92,9 +102,13 @@ std::string TimeOfDay(const DateTime& date) {
     return text;
 }
 
-void SetClock(std::function<int64_t()> nowMilliseconds) { g_clock = std::move(nowMilliseconds); }
+void SetClock(std::function<int64_t()> nowMilliseconds) {
+    g_clock = std::move(nowMilliseconds);
+}
 
-void SetLocalOffset(std::optional<int32_t> seconds) { g_localOffset = seconds; }
+void SetLocalOffset(std::optional<int32_t> seconds) {
+    g_localOffset = seconds;
+}
 
 }  // namespace Calendar
 }  // namespace tarnvale

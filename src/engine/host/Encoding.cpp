@@ -17,8 +17,12 @@ constexpr size_t kDesBlock = 8;
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 constexpr std::string_view kReplacementUtf16 = "\xFD\xFF";
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* WritableBytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* WritableBytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
 
 // Converts between two encodings, writing the replacement for each code unit that starts no valid sequence.
 std::string Convert(std::string_view input, const char* from, size_t unitSize, const char* to,
@@ -60,7 +64,8 @@ std::optional<std::string> RunDes(std::string_view input, std::string_view key, 
         throw std::invalid_argument("a DES key and vector have eight bytes each");
     }
     static const DesCipher des;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> run(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> run(EVP_CIPHER_CTX_new(),
+                                                                              EVP_CIPHER_CTX_free);
     if (!des.cipher || !EVP_CipherInit_ex2(run.get(), des.cipher, Bytes(key), Bytes(iv), encrypt, nullptr)) {
         throw std::runtime_error("OpenSSL's legacy provider is missing");
     }
@@ -100,11 +105,17 @@ std::optional<std::string> FromBase64(std::string_view text) {
     return bytes;
 }
 
-std::string ToUtf16LE(std::string_view utf8) { return Convert(utf8, "UTF-8", 1, "UTF-16LE", kReplacementUtf16); }
+std::string ToUtf16LE(std::string_view utf8) {
+    return Convert(utf8, "UTF-8", 1, "UTF-16LE", kReplacementUtf16);
+}
 
-std::string FromUtf16LE(std::string_view bytes) { return Convert(bytes, "UTF-16LE", 2, "UTF-8", kReplacementUtf8); }
+std::string FromUtf16LE(std::string_view bytes) {
+    return Convert(bytes, "UTF-16LE", 2, "UTF-8", kReplacementUtf8);
+}
 
-std::string ToValidUtf8(std::string_view bytes) { return FromUtf16LE(ToUtf16LE(bytes)); }
+std::string ToValidUtf8(std::string_view bytes) {
+    return FromUtf16LE(ToUtf16LE(bytes));
+}
 
 std::string ToAscii(std::string_view utf8) {
     std::string ascii;

@@ -119,7 +119,8 @@ constexpr HeroFeed kCamp{
     [](IMolin& hero) { Gui()->GetMapBlockEventWnd()->OnClickHeroSlot(hero.GetId()); },
 };
 
-constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kProtectedTeam, kBook, kFireReset, kDispatch, kAwaken, kGodEquipment, kCamp};
+constexpr HeroFeed kFeeds[] = {kHeroList, kSelectTeam, kProtectedTeam, kBook, kFireReset,
+                               kDispatch, kAwaken,     kGodEquipment,  kCamp};
 
 }  // namespace
 
