@@ -1,19 +1,55 @@
 // Shows one layout or 3D template in a window, or saves a picture of it, without starting the game.
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <optional>
 
 #include "Client.h"
 #include "core/base/Settings.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/Controls.h"
 #include "engine/host/Device.h"
+#include "engine/host/Input.h"
 #include "engine/host/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer.h"
 
 namespace tarnvale {
 namespace {
 
 constexpr int kSampleEntries = 60;
+
+/// A 3D template is shown on a lit patch of ground under a sky, seen from the front.
+constexpr std::string_view kStage = R"(<node name="Stage">
+  <node name="Camera" position="0 1.6 5.2" rotation="10 180 0"><Camera fov="40"/></node>
+  <node name="Sun" rotation="48 150 0"><Light color="#FFF4DD" shade="#8F97B8"/></node>
+  <Environment zenith="#26304D" horizon="#6A7BA8" horizon-at="0.7" fog="12 40"/>
+  <node name="Ground" scale="8 0.1 8" position="0 -0.05 0"><MeshRenderer model="cube" color="#5E8C4A"/></node>
+  <node name="Sparks" position="0 0.1 0">
+    <ParticleSystem picture="fx/pictures/spark" colors="#FFE98A00 #FFE98A #FFB02000" sizes="0.25 0.1" life="1.6"
+                    count="24" ring="1.2" area="0 0.1 0" orbit="90" glow="0.5"/>
+  </node>
+</node>)";
+
+/// Plays the model's clips one after another, a click at a time, and says which one shows.
+class ClipCycler final : public Component {
+public:
+    void OnUpdate() override {
+        if (!Input::WentUp()) return;
+        const auto animators = GetNode()->GetComponentsInChildren<Animator>();
+        if (animators.empty() || animators.front()->Clips().empty()) return;
+        const auto& clips = animators.front()->Clips();
+        const std::string& clip = clips[_next++ % clips.size()].name;
+        for (Animator* animator : animators) animator->Play(clip);
+        Log::Info("playing {0}", clip);
+    }
+
+private:
+    size_t _next = 0;
+};
 
 class NumberedCell final : public Component, public ListCell {
 public:
@@ -38,6 +74,23 @@ void Enliven(Node* root) {
     }
 }
 
+/// Backs the camera off until the whole of the shown thing is in view, whatever its size.
+void FrameOnStage(Node* shown) {
+    std::optional<Bounds> all;
+    for (MeshRenderer* mesh : shown->GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->GetModel()) continue;
+        const Bounds bounds = mesh->GetModel()->bounds.Transformed(mesh->GetNode()->WorldMatrix());
+        all = all ? Bounds{glm::min(all->min, bounds.min), glm::max(all->max, bounds.max)} : bounds;
+    }
+    Camera* camera = Camera::Main();
+    if (!all || !camera) return;
+    const float reach = std::max({all->Size().x, all->Size().y, 1.0f});
+    const float distance = reach * 0.5f / std::tan(glm::radians(camera->fieldOfView * 0.5f)) * 1.4f + all->Size().z;
+    const Vec3 centre = all->Center();
+    camera->GetNode()->SetPosition(centre + Vec3(0, reach * 0.15f, distance));
+    if (Node* ground = Scene::Current().FindActive("Ground")) ground->SetLocalScale({reach * 6, 0.1f, reach * 6});
+}
+
 void Show(const std::string& path, const std::filesystem::path& shot) {
     const Settings& settings = CurrentSettings();
     Assets::Open(settings.assets);
@@ -51,8 +104,14 @@ void Show(const std::string& path, const std::filesystem::path& shot) {
     const Template* source = LoadTemplate(path);
     if (!source) throw AssetError(Format("there is no template \"{0}\"", path));
     Node* canvas = Node::Create("Canvas")->AddComponent<Canvas>()->GetNode();
-    Node* shown = Instantiate(source, source->Tag() == "node" ? nullptr : canvas);
+    const bool world = source->Tag() == "node";
+    if (world) Instantiate(ParseTemplate(kStage, "gallery stage"))->SetActive(true);
+    Node* shown = Instantiate(source, world ? nullptr : canvas);
     shown->SetActive(true);
+    if (world) {
+        shown->AddComponent<ClipCycler>();
+        FrameOnStage(shown);
+    }
     Enliven(shown);
     scene.Run(1);
     if (!shot.empty()) return SavePng(renderer.Capture(), shot);

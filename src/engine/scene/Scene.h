@@ -44,6 +44,9 @@ public:
     /// Advances by frames of one fixed step.
     void Run(float realSeconds);
 
+    /// The components that a frame visits: those of active nodes that have started or will. Inactive ones cost nothing.
+    size_t TickingCount() const { return _ticking.size(); }
+
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     void NotifyQuit();

@@ -210,10 +210,17 @@ private:
     float _scale = 1;
 };
 
+uint64_t g_made = 0;
+
 }  // namespace
 
 TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, Vec2 box) {
+    ++g_made;
     return Typesetter(text, style).Set(box);
+}
+
+uint64_t TextLayout::MadeCount() {
+    return g_made;
 }
 
 }  // namespace tarnvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ struct PlacedGlyph {
 struct TextLayout {
     /// A side of the box that is 0 sets no limit.
     static TextLayout Make(std::string_view text, const TextStyle& style, Vec2 box);
+    /// How many layouts were made so far: a frame in which no label changed makes none.
+    static uint64_t MadeCount();
 
     std::vector<PlacedGlyph> glyphs;
     /// The room the lines take.
