@@ -30,7 +30,7 @@ constexpr std::string_view kStage = R"(<node name="Stage">
   <node name="Ground" scale="8 0.1 8" position="0 -0.05 0"><MeshRenderer model="cube" color="#5E8C4A"/></node>
   <node name="Sparks" position="0 0.1 0">
     <ParticleSystem picture="fx/pictures/spark" colors="#FFE98A00 #FFE98A #FFB02000" sizes="0.25 0.1" life="1.6"
-                    count="24" ring="1.2" area="0 0.1 0" orbit="90" glow="0.5"/>
+                    count="24" loop="true" ring="1.2" area="0 0.1 0" orbit="90" glow="0.5"/>
   </node>
 </node>)";
 
