@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -51,6 +52,43 @@ TEST(Preferences, EveryDamagedFileIsKept) {
     EXPECT_EQ(ReadFile(folder.Path() / "prefs.damaged"), "{\"ints\":");
     EXPECT_EQ(ReadFile(folder.Path() / "prefs.damaged2"), "[]");
     Prefs::Close();
+}
+
+// A writer killed at any moment of a save leaves either the preferences before it or those after it, never a mix and
+// never a damaged file.
+TEST(Preferences, AKilledSaveLeavesTheOldOrTheNewFile) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "prefs.json";
+    const auto blob = [](int generation) { return std::string(100000, static_cast<char>('a' + generation % 26)); };
+    int saved = 0;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Prefs::Open(file);
+            for (int generation = Prefs::GetInt("generation", 0) + 1;; ++generation) {
+                Prefs::SetString("blob", blob(generation));
+                Prefs::SetInt("generation", generation);
+                if (!Prefs::Save()) _exit(3);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(3000 + round * 2500));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+
+        Prefs::Open(file);
+        const int generation = Prefs::GetInt("generation", 0);
+        if (generation > 0) {
+            EXPECT_EQ(Prefs::GetString("blob"), blob(generation)) << "round " << round;
+        }
+        Prefs::Close();
+        saved = std::max(saved, generation);
+    }
+    EXPECT_GE(saved, 12) << "the writer never got far enough to be caught mid-save";
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
 }
 
 TEST(Encodings, MatchKnownValuesAndRejectWhatIsInvalid) {
