@@ -1,4 +1,8 @@
 #include <chrono>
+#include <cmath>
+
+#include "engine/host/Input.h"
+#include "engine/scene/Time.h"
 
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/InbornConfig.h"
@@ -18,6 +22,8 @@
 #include "ui/heroes/guiHeroSelect.h"
 #include "ui/heroes/guiInborn.h"
 #include "ui/heroes/guiSoulResonance.h"
+#include "ui/heroes/guiTeamSkillDetail.h"
+#include "ui/heroes/uiMolinSlotCellCallback.h"
 
 namespace tarnvale {
 namespace {
@@ -255,6 +261,78 @@ TEST_F(HeroScreens, TheBookCoversTheRewardThatOpenedIt) {
     Gui()->GetCommonWnd()->OnClickItem(idStone);
     Do(R"-(tap "Window(HeroBook)/Image(Context)/Button(Back)"
            tap "Window(Common)/CommonReward")-");
+}
+
+TEST_F(HeroScreens, ADragInAFrameWithoutTimeLeavesTheModelTurning) {
+    const Molin* hero = Add(kHuman, 4);
+    const auto turned = [] {
+        const Node* layer = Gui()->GetUI3DLayer();
+        EXPECT_GT(layer->ChildCount(), 0);
+        return layer->ChildCount() > 0 ? layer->Child(layer->ChildCount() - 1)->LocalRotation() : Quat();
+    };
+    for (const auto window : {eUIHeroInfoType, eUIHeroBookType}) {
+        Gui()->ShowWnd(window, static_cast<int32_t>(window == eUIHeroInfoType ? hero->GetId() : kHuman));
+        Do("run 0.5");
+        const Quat before = turned();
+        const Vec2 middle = ScreenSize() / 2.0f;
+        Input::Post({InputEvent::Type::PointerMove, middle});
+        Input::Post({InputEvent::Type::PointerDown, middle});
+        Do("run 0.1");
+        Time::SetScale(0);
+        Input::Post({InputEvent::Type::PointerMove, middle + Vec2(40, 0)});
+        pilot->Step();
+        Time::SetScale(1);
+        Input::Post({InputEvent::Type::PointerMove, middle + Vec2(80, 0)});
+        Do("run 0.1");
+        Input::Post({InputEvent::Type::PointerUp, middle + Vec2(80, 0)});
+        Do("run 1");
+        const Quat after = turned();
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.w)) << window;
+        EXPECT_NE(after, before) << window;
+        Gui()->HideWnd(window);
+    }
+}
+
+TEST_F(HeroScreens, ACellPastTheListShowsNoHeroAndDoesNothing) {
+    Add(kHuman, 4);
+    Gui()->ShowWnd(eUIHeroListType);
+    auto* cell = Gui()->GetHeroListWnd()->GetHelpHeroSlot()->GetComponent<uiMolinSlotCellCallback>();
+    ASSERT_NE(cell, nullptr);
+    for (const auto window : {eUIHeroListType, eUIHeroAwakenType, eUIHeroFireResetType, eUIHeroBookType}) {
+        Gui()->ShowWnd(window);
+        cell->ScrollCellIndex(9999);
+        cell->GetNode()->Require<Button>("")->onClick.Fire();
+        EXPECT_FALSE(Gui()->IsWndShow(eUIHeroInfoType)) << window;
+        Gui()->HideWnd(window);
+    }
+}
+
+TEST_F(HeroScreens, AnOpponentFieldsTheTeamOfTheActivityOrNone) {
+    auto record = std::make_shared<_stRoleInfo>();
+    record->idRole = kFirstPlayerId + 78;
+    std::vector<uint32_t> arena;
+    std::vector<uint32_t> peak;
+    for (size_t i = 0; i < 2 * kTeamSlots; ++i) {
+        const _stMolinInfo& info = *Add(i % 2 ? kHuman : kOtherHuman, 4)->_info;
+        record->listMolin.push_back(std::make_shared<_stMolinInfo>(info));
+        if (i < kTeamSlots) {
+            record->arrPVPTeamInfo[i] = info;
+            arena.push_back(info.id);
+        } else {
+            for (size_t turn = 0; turn < 3; ++turn) record->arrPeakArenaTeamInfo[turn][i - kTeamSlots] = info;
+            peak.push_back(info.id);
+        }
+    }
+    const auto ids = [](const guiTeamSkillDetail::Lineup& lineup) {
+        std::vector<uint32_t> heroes;
+        for (const auto& hero : lineup.heroes) heroes.push_back(hero->GetId());
+        return heroes;
+    };
+    EXPECT_EQ(ids(guiTeamSkillDetail::OpponentLineup(record, eActivityTypePVP)), arena);
+    for (const auto activity : {eActivityTypePeakPVPI, eActivityTypePeakPVPII, eActivityTypePeakPVPIII}) {
+        EXPECT_EQ(ids(guiTeamSkillDetail::OpponentLineup(record, activity)), peak) << activity;
+    }
+    EXPECT_TRUE(guiTeamSkillDetail::OpponentLineup(nullptr, eActivityTypePeakPVPI).heroes.empty());
 }
 
 /// Turns that a script cannot set up, played against the sandbox.

@@ -20,30 +20,13 @@ constexpr uint32_t kSkillStars = 3;
 /// The inline picture of skill function 0.
 constexpr int32_t kFirstSkillSprite = 33;
 
-/// Heroes, and the side that keeps them alive.
-struct Lineup {
-    std::shared_ptr<IPlayer> side;
-    UnitList heroes;
-};
+using Lineup = guiTeamSkillDetail::Lineup;
 
 Lineup OwnLineup() {
     Lineup lineup{std::static_pointer_cast<IPlayer>(LocalPlayer()->shared_from_this())};
     for (const uint32_t id : Gui()->GetSelectTeam()->GetMyBattleTeamList()) {
         if (Molin* hero = lineup.side->GetMolin(id)) lineup.heroes.push_back(hero->shared_from_this());
     }
-    return lineup;
-}
-
-Lineup OpponentLineup() {
-    const auto record = Gui()->GetSelectTeam()->GetTargetInfo();
-    if (!record) return {};
-    Lineup lineup{std::make_shared<IPlayer>()};
-    lineup.side->Create(record);
-    // A new side fields its arena team, but the peak arena has teams of its own.
-    const _eActivityType activity = LocalPlayer()->GetLastActivity();
-    if (activity >= eActivityTypePeakPVPI && activity <= eActivityTypePeakPVPIII)
-        lineup.side->SetGameActivity(activity);
-    lineup.heroes = lineup.side->GetTeamList();
     return lineup;
 }
 
@@ -61,6 +44,17 @@ const SkillData* ShowFor(Node* label, uint32_t idSkill) {
 }
 
 }  // namespace
+
+Lineup guiTeamSkillDetail::OpponentLineup(const std::shared_ptr<_stRoleInfo>& record, _eActivityType activity) {
+    if (!record) return {};
+    Lineup lineup{std::make_shared<IPlayer>()};
+    lineup.side->Create(record);
+    // A new side fields its arena team, but the peak arena has teams of its own.
+    if (activity >= eActivityTypePeakPVPI && activity <= eActivityTypePeakPVPIII)
+        lineup.side->SetGameActivity(activity);
+    lineup.heroes = lineup.side->GetTeamList();
+    return lineup;
+}
 
 void guiTeamSkillDetail::OnCreate() {
     BindPopUpClose(*this);
@@ -84,7 +78,9 @@ void guiTeamSkillDetail::OnClickTab(uint32_t tab) {
 
 void guiTeamSkillDetail::UpdateUIInfo() {
     if (!IsShowing() || !LocalPlayer()) return;
-    const Lineup lineup = _nExtData1 == kOwnTeam ? OwnLineup() : OpponentLineup();
+    const Lineup lineup = _nExtData1 == kOwnTeam ? OwnLineup()
+                                                 : OpponentLineup(Gui()->GetSelectTeam()->GetTargetInfo(),
+                                                                  LocalPlayer()->GetLastActivity());
     SelectTab(_tabs, _idxMenuTab);
     SetShown(GetNode(), "Image(Context)/Image(Race)", _idxMenuTab == kRaces);
     SetShown(GetNode(), "Image(Context)/Image(Info)", _idxMenuTab == kSkills);
