@@ -57,6 +57,18 @@ TEST_F(Blocks, ATrapHurtsOnceAndNotThroughIronSoles) {
     EXPECT_EQ(Block(0, 3)._funcType, eBFTNone);
 }
 
+TEST_F(Blocks, ATrapWithNothingToShowIsSpentAtOnce) {
+    Track(eBFTTrap, 0, 1, 1);
+    EnterLevel({"6&1,36&1"});
+    Block(0, 1).GetFuncObject()->Destroy();
+    Block(0, 1).OnEnter(LocalPlayer(), true);
+    EXPECT_EQ(Block(0, 1)._funcType, eBFTNone);
+    EXPECT_TRUE(Map().IsBlockOpen(0, 1));
+    Block(0, 1).OnEnter(LocalPlayer(), true);
+    EXPECT_NEAR(Health(), 0.92f, 0.002f);
+    EXPECT_EQ(Reported(), Lines{"0,1"});
+}
+
 TEST_F(Blocks, LeavingOneLeaveEventTurnsAChainOfThemIntoTraps) {
     const std::string eleven = ",2,2,2,2,2,2,2,2,2,2,2,";
     EnterLevel({"2,6&1,79&1" + eleven + "79&1" + eleven + "79&1" + eleven + "2,79&1"});

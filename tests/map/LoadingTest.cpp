@@ -1,4 +1,5 @@
 #include "LevelFixture.h"
+#include "data/DataManager.h"
 #include "data/LayoutCell.h"
 #include "data/tables/MapLevelConfig.h"
 #include "engine/assets/Assets.h"
@@ -79,6 +80,15 @@ TEST_F(Loading, AMissingLevelRowIsLoggedOnce) {
 TEST_F(Loading, AMissingLayoutEndsInTheWorld) {
     run.arrCopymapSceneId.fill(777);
     EnterRun();
+    ExpectBackInTheWorld();
+}
+
+TEST_F(Loading, AMissingSkinEndsInTheWorld) {
+    auto& level = const_cast<MapLevelData&>(
+        *Tables()->GetMapLevelConfig()->GetMapLevelData(run.getCurrentCopymapType(), run.uLevel));
+    const uint32_t skin = std::exchange(level.idSceneSkinTemplate, 999);
+    EnterRun();
+    level.idSceneSkinTemplate = skin;
     ExpectBackInTheWorld();
 }
 
