@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -192,6 +194,45 @@ TEST_F(WebPost, EndsInTheStateOfItsFailure) {
         Post({address});
         EXPECT_EQ(Outcome(), HttpState::Error) << address;
     }
+}
+
+// A service whose certificate nobody vouches for is refused before a byte of the request leaves.
+TEST_F(WebPost, RefusesACertificateThatNobodySigned) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_set_pubkey(certificate, key);
+    X509_sign(certificate, key, EVP_sha256());
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    ASSERT_EQ(SSL_CTX_use_certificate(context, certificate) + SSL_CTX_use_PrivateKey(context, key), 2);
+
+    std::string received;
+    std::thread server([&] {
+        const int peer = accept(listener, nullptr, nullptr);
+        SSL* tls = SSL_new(context);
+        SSL_set_fd(tls, peer);
+        if (SSL_accept(tls) == 1) {
+            char buffer[256];
+            const int size = SSL_read(tls, buffer, sizeof buffer);
+            if (size > 0) received.assign(buffer, size);
+        }
+        SSL_free(tls);
+        close(peer);
+    });
+    Post({.url = "https" + url.substr(4), .body = "password=hunter22"});
+    EXPECT_EQ(Outcome(), HttpState::Error);
+    server.join();
+    EXPECT_NE(response.message.find("certificate"), std::string::npos) << response.message;
+    EXPECT_EQ(received, "");
+    SSL_CTX_free(context);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
 }
 
 }  // namespace

@@ -295,6 +295,19 @@ TEST_F(SignInTest, RefusalsAndGarbageGetTheirDialog) {
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org"));
 }
 
+TEST_F(SignInTest, AFailedOrSlowReplyGetsTheDialog) {
+    StartAtPanels();
+    const HttpResponse failures[] = {{HttpState::TimedOut},
+                                     {HttpState::ConnectionTimedOut},
+                                     {HttpState::Error, 0, "Couldn't connect to server"},
+                                     {HttpState::Finished, 502, "Bad Gateway", "password=hunter22"}};
+    for (const HttpResponse& failure : failures) {
+        Window().Request_LoginAccount_Finish({}, failure, LoginAction::kTyped);
+        EXPECT_EQ(TextOf(kMessage), GameTxt(9000)) << NameOf(failure.state) << " " << failure.statusCode;
+        EXPECT_FALSE(Window().HasAccount());
+    }
+}
+
 TEST_F(SignInTest, ARegionRootMustBeASafeAddress) {
     StartAtPanels();
     const std::string root = Net()->GetUrlRoot();

@@ -36,6 +36,9 @@ public:
         curl_easy_setopt(_easy, CURLOPT_URL, _request.url.c_str());
         curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        // Passwords and payment tokens travel this way: a service must prove who it is.
+        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (IsLoopback()) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
         curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
