@@ -260,6 +260,30 @@ TEST_F(PurchasesTest, OnlyAnAdShownForARewardIsUsedUpAndPays) {
     Do("tap \"Host/Panel/Button (Yes)\"\nrun 1\ncheck ucTodayAdRewardTimes == 1\nmirror");
 }
 
+TEST_F(PurchasesTest, AnAdOpensOnlyAWebAddressAndClosesEitherWay) {
+    guiKXAd& ads = *Gui()->GetKXAd();
+    const auto drain = [&] {
+        Withheld([&] {
+            while (ads.IsAdReady()) {
+                ads.ShowAD(true);
+                ads.OnClickClose();
+            }
+        });
+    };
+    std::vector<std::string> opened;
+    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "https://example.org/game"}) {
+        drain();
+        ads.AddUnit("org.example.game", address, "Try it");
+        ads.ShowAD(false);
+        ASSERT_TRUE(ads.IsShowing());
+        ads.OnClickGo();
+        EXPECT_FALSE(ads.IsShowing()) << address;
+    }
+    Device::SetUrlOpener({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/game"});
+}
+
 TEST_F(PurchasesTest, AScreenshotIsSharedOnlyOnceItIsWritten) {
     pilot->Drawing();
     std::filesystem::create_directory(ScreenshotPath());

@@ -306,6 +306,16 @@ TEST_F(SignInTest, AFailedOrSlowReplyGetsTheDialog) {
         EXPECT_EQ(TextOf(kMessage), GameTxt(9000)) << NameOf(failure.state) << " " << failure.statusCode;
         EXPECT_FALSE(Window().HasAccount());
     }
+
+    // Once a sign-in has succeeded, its reply stands in for a sign-in that cannot reach the service, but never
+    // answers a request for a code or a deletion.
+    Prefs::SetString("KX_ACCOUNT_LAST_SLINFO",
+                     Network::EncodeBase64(R"({"result":"stop","updatetip":"kept","account":""})"));
+    for (const char* action : {LoginAction::kTyped, LoginAction::kSendCode, LoginAction::kDelete}) {
+        Window().Request_LoginAccount_Finish({}, failures[0], action);
+        const bool signIn = action == LoginAction::kTyped;
+        EXPECT_EQ(TextOf(kMessage), signIn ? GameTxt(9001) + "kept" : GameTxt(9000)) << action;
+    }
 }
 
 TEST_F(SignInTest, ARegionRootMustBeASafeAddress) {
