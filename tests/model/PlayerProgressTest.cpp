@@ -156,6 +156,14 @@ TEST_F(PlayerProgressTest, ArenaFightsUseFreeTriesThenTicketsAndKeepTheBest) {
     EXPECT_EQ(record->arrMissionActivityData[eMATPvpHonor], 11);
     EXPECT_EQ(record->uChallengeTime, 0);
     EXPECT_EQ(sent, std::vector(2, Request{86, 0, 1, 0, 0, 0, 2}));
+
+    // A VIP level without a row gives no free tries: the fight takes a ticket.
+    record->arrActivityTodayTimes[eActivityTypePVP] = 0;
+    record->uPvpTickets = 1;
+    record->ucVipLevel = 200;
+    player->Challenge(eActivityTypePVP, 0, 0);
+    EXPECT_EQ(record->arrActivityTodayTimes[eActivityTypePVP], 0);
+    EXPECT_EQ(record->uPvpTickets, 0);
 }
 
 TEST_F(PlayerProgressTest, CampaignWinsGrantHonourAndAnnounceBetterIdleRates) {

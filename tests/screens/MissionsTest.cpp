@@ -1,26 +1,39 @@
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "data/tables/AchievementDataConfig.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/CampaignLevelConfig.h"
+#include "data/tables/GuildConfig.h"
+#include "data/tables/IdleConfig.h"
 #include "data/tables/MissionDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/MolinMissionConfig.h"
+#include "data/tables/VipConfig.h"
+#include "engine/controls/RecyclingList.h"
 #include "map/screens/guiAbyssLand.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
+#include "net/wire/Messages.h"
 #include "support/ClientFixture.h"
 #include "ui/events/EventUi.h"
 #include "ui/events/MissionRules.h"
 #include "ui/events/guiActivity.h"
 #include "ui/events/guiCampaignSupply.h"
 #include "ui/events/guiHeroMission.h"
+#include "ui/events/guiIdleReward.h"
 #include "ui/events/guiMainMission.h"
 #include "ui/events/guiMissionAchievement.h"
+#include "ui/events/guiWeekonline.h"
 #include "ui/heroes/HeroRules.h"
 
 namespace tarnvale {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 class Missions : public ClientFixture {
 protected:
@@ -258,6 +271,95 @@ TEST_F(Missions, TheSandboxPaysNothingThatIsNotEarned) {
     Do("run 1\ncheck arrMissionScores.0 == 10\ncheck arrMoney.1 == was\ncheck arrLineMission.0 == was\nmirror");
     EXPECT_FALSE(Gui()->IsWndShow(eUICommonType));
     EXPECT_EQ(Data().arrMolinMission[0].uMissionFinishTime, 0u);
+}
+
+TEST_F(Missions, TheIdleSummaryCapsTheTimeAndRoundsItsBonusesApart) {
+    auto& vip = const_cast<VipData&>(*LocalPlayer()->GetVipData());
+    auto& idle = const_cast<IdleConfig&>(*Tables()->GetIdleConfig());
+    const uint32_t level = std::max(LocalPlayer()->GetMaxMapLev(), 1u);
+    ASSERT_LE(level, idle.listIdleCoinPerMinEveryMapLevels.size());
+    float& coinRate = idle.listIdleCoinPerMinEveryMapLevels[level - 1];
+    const VipData vipBefore = vip;
+    const float coinBefore = coinRate;
+    vip._uIdleTimeAddonMin = 60;
+    const uint32_t cap = (idle.uIdleOfflineBaseMinutes + 60) * 60;
+
+    auto guild = Kernel()->_myGuildInfo = std::make_shared<_stGuildInfo>();
+    guild->ucLevel = 1;
+    auto& guildLevel = const_cast<GuildLevelData&>(*Tables()->GetGuildConfig()->GetLevelData(1));
+    const float guildBefore = guildLevel.fABProductSpeedAddon;
+    guildLevel.fABProductSpeedAddon = 0.155f;
+
+    MSG_INFO_ACTION reply;
+    reply.uData4 = 5400;
+    for (uint32_t kind : {1u, 2u, 5u}) reply.arrMoneyChangeVal[kind] = 10;
+    Gui()->ShowWnd(eUIIdleRewardType);
+    guiIdleReward& window = *Gui()->GetIdleRewardWnd();
+    const auto time = [&](int64_t ago) {
+        reply.idRole = static_cast<uint32_t>(int64_t{Kernel()->GetServerTime()} - ago);
+        window.ShowInfo(reply);
+        return Label(eUIIdleRewardType, "Image (Info)/TextMeshPro Text (time)");
+    };
+    const std::string full = GobalFun::FormatLeaveTime(cap, true), counted = GobalFun::FormatLeaveTime(5400, true);
+    EXPECT_THAT(time(cap + 1), AllOf(HasSubstr(full), HasSubstr(std::to_string(cap / 3600))));
+    EXPECT_THAT(time(cap), AllOf(HasSubstr(counted), Not(HasSubstr(full))));
+    EXPECT_THAT(time(-100), HasSubstr(counted)) << "a start in the future counts as a minute";
+
+    // 0.155 of a bonus: the VIP label rounds up, the guild label truncates.
+    vip._fIdleAddon = 0.155f;
+    window.ShowInfo(reply);
+    EXPECT_THAT(Label(eUIIdleRewardType, "Image (Info)/Button (vipaddon)/TextMeshPro Text"), HasSubstr("16"));
+    EXPECT_THAT(Label(eUIIdleRewardType, "Image (Info)/Button (guildaddon)/TextMeshPro Text"), HasSubstr("15"));
+    // The rate and the rate with its bonus are each cut to a whole number: 401.9 -> 401 -> 501.25 -> 501.
+    vip._fIdleAddon = 0.25f;
+    coinRate = 401.9f;
+    window.ShowInfo(reply);
+    EXPECT_THAT(Label(eUIIdleRewardType, "Image (Info)/TextMeshPro Text (coin)"), HasSubstr("501"));
+    EXPECT_THAT(Label(eUIIdleRewardType, "Image (Info)/TextMeshPro Text (coin)"), Not(HasSubstr("502")));
+
+    // Three kinds of gain still fill ten cells, seven of them empty.
+    EXPECT_EQ(At(eUIIdleRewardType, "Image (Info)/Image(List)/List")->Require<RecyclingList>()->Count(), 10);
+    EXPECT_NE(window.GetFilterItem(2), nullptr);
+    EXPECT_EQ(window.GetFilterItem(3), nullptr);
+
+    Kernel()->_myGuildInfo.reset();
+    window.ShowInfo(reply);
+    EXPECT_THAT(Label(eUIIdleRewardType, "Image (Info)/Button (guildaddon)/TextMeshPro Text"), HasSubstr("0"));
+    vip = vipBefore;
+    coinRate = coinBefore;
+    guildLevel.fABProductSpeedAddon = guildBefore;
+}
+
+TEST_F(Missions, TheOnlineBarFillsByStepsWithHalfAStepAhead) {
+    // The steps wait for 1, 5, 10, 20, 30, 45, 60, 90, 120, 180 and 240 minutes.
+    const struct {
+        uint32_t minutes, claimedMask;
+        float bar;
+        bool badge;
+    } cases[] = {
+        {0, 0, 0.5f / 11, false},
+        {125, 0b11, 9.5f / 11, true},
+        {125, 0b111111111, 9.5f / 11, false},
+        {300, 0b11111111111, 1, false},
+    };
+    Gui()->ShowWnd(eUIWeekOnlineType);
+    guiWeekonline& window = *Gui()->GetWeekOnlineWnd();
+    for (const auto& c : cases) {
+        Data().arrMissionActivityData[eMATWeekRirAcitityOpen] = c.minutes * 60;
+        Data().arrMissionActivityRewardGotMask[eMATWeekRirAcitityOpen] = c.claimedMask;
+        window.UpdateUIInfo();
+        EXPECT_FLOAT_EQ(At(eUIWeekOnlineType, "Image (Info)/Image (bar)/Image")->Require<Image>()->FillAmount(), c.bar)
+            << c.minutes;
+        EXPECT_THAT(Label(eUIWeekOnlineType, "Image (Info)/TextMeshPro Text (tip)"),
+                    HasSubstr(std::to_string(c.minutes)));
+        EXPECT_EQ(window.IsRedPointLogic(0), c.badge) << c.minutes;
+        for (uint32_t step = 0; step < guiWeekonline::_WEEK_ONLINE_STEP_; ++step) {
+            const std::string cell = Format("Image (Info)/Image (steps)/Cell ({0})/", step);
+            const bool claimed = (c.claimedMask >> step & 1) != 0;
+            EXPECT_EQ(At(eUIWeekOnlineType, cell + "ItemSlot118/Image (got)")->IsActiveSelf(), claimed);
+            EXPECT_EQ(At(eUIWeekOnlineType, cell + "new")->IsActiveSelf(), c.badge && !claimed && step < 9);
+        }
+    }
 }
 
 TEST(MissionRules, TheMilestoneStripStartsTwoBeforeTheNextToClaim) {
