@@ -113,6 +113,112 @@ TEST(Records, PlayerFieldsLieAtTheirOffsets) {
     EXPECT_EQ(dump["stAdventureCopymapInfo"]["uBeginTime"].Integer(), 99);
 }
 
+// Reads a record from bytes laid out by hand, checks that it took all of them and writes them back unchanged.
+template <class Record>
+Record ReadWhole(const Bytes& bytes) {
+    Record record;
+    ByteStreamBuff in(bytes);
+    record.Debuff(in);
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(Written(record), bytes);
+    return record;
+}
+
+TEST(Records, PossessionsAndTheRunLieAtTheirOffsets) {
+    Bytes itemBytes(21);
+    Put(itemBytes, 0, 0x01020304);
+    Put(itemBytes, 4, 5001, 2);
+    Put(itemBytes, 6, 60000, 2);
+    Put(itemBytes, 8, 0xA0B0C0D0);
+    Put(itemBytes, 12 + 3 * 2, 777, 2);
+    Put(itemBytes, 20, 4, 1);
+    const auto item = ReadWhole<_stItemInfo>(itemBytes);
+    EXPECT_EQ(std::tuple(item.idItem, item.idData, item.usOverlay, item.uUnionETimeOrSExpOrRAttrIdOrActiveTimes),
+              std::tuple(0x01020304u, 5001u, 60000u, 0xA0B0C0D0u));
+    EXPECT_EQ(item.arrRandomAttrId, (std::array<uint16_t, 4>{0, 0, 0, 777}));
+    EXPECT_EQ(item.ucRace, 4);
+
+    Bytes heroBytes(157);
+    Put(heroBytes, 0, 900001);
+    Put(heroBytes, 4, 1203, 2);
+    Put(heroBytes, 6, 80, 2);
+    Put(heroBytes, 8, 3, 1);
+    Put(heroBytes, 9, 7, 1);
+    Put(heroBytes, 10, 123456);
+    Put(heroBytes, 14, 2, 1);
+    Put(heroBytes, 15, 1u << 31 | 1u << 5);
+    Put(heroBytes, 19, 500000);
+    Put(heroBytes, 23, 250000);
+    Put(heroBytes, 27, 0xCAFE);
+    Put(heroBytes, 31 + 2 * 21 + 4, 4002, 2);  // equipment slot 2
+    Put(heroBytes, 136 + 4, 30107, 2);         // relic slot 1
+    Put(heroBytes, 136 + 20, 9, 1);
+    const auto hero = ReadWhole<_stMolinInfo>(heroBytes);
+    EXPECT_EQ(std::tuple(hero.id, uint32_t{hero.idMolin}, uint32_t{hero.usLevel}, uint32_t{hero.ucBornStep},
+                         uint32_t{hero.ucStepLev}),
+              std::tuple(900001u, 1203u, 80u, 3u, 7u));
+    EXPECT_EQ(std::tuple(hero.uExp, uint32_t{hero.ucSkin}, uint32_t{hero.uHPMillionPercent},
+                         uint32_t{hero.uExpiditionHPMillionPercent}, hero.uExpireTimeOrMapLevel),
+              std::tuple(123456u, 2u, 500000u, 250000u, 0xCAFEu));
+    EXPECT_TRUE(hero.IsLock());
+    EXPECT_FALSE(hero.isAdventureTeamer());
+    EXPECT_EQ(hero.arrEquip[2].idData, 4002u);
+    EXPECT_EQ(hero.arrEquip[3].idData, 0u);
+    EXPECT_EQ(hero.arrRelicEquip[1].idData, 30107u);
+    EXPECT_EQ(hero.arrRelicEquip[1].ucRace, 9);
+
+    const Bytes petBytes{6, 2, 1, 30, 0x10, 0x27, 0, 0, 0xA1, 0xBB, 0x0D, 0, 11, 12, 13, 5};
+    const auto pet = ReadWhole<_stPetInfo>(petBytes);
+    EXPECT_EQ(std::tuple(uint32_t{pet.id}, uint32_t{pet.ucStar}, uint32_t{pet.ucLevelBreak}, uint32_t{pet.ucLevel},
+                         pet.uExp, pet.idBlindMolin, uint32_t{pet.ucFriendlyLev}),
+              std::tuple(6u, 2u, 1u, 30u, 10000u, 900001u, 5u));
+    EXPECT_EQ(pet.arrStone, (std::array<uint8_t, 3>{11, 12, 13}));
+
+    const Bytes missionBytes{21, 0x80, 0x51, 0x01, 0x65, 1, 0, 0, 0, 2, 0, 0, 0, 0xA1, 0xBB, 0x0D, 0};
+    const auto mission = ReadWhole<_stMolinMission>(missionBytes);
+    EXPECT_EQ(mission.idMission, 21);
+    EXPECT_EQ(mission.uMissionFinishTime, 0x65015180u);
+    EXPECT_EQ(mission.arrMolinId, (std::array<uint32_t, 3>{1, 2, 900001}));
+
+    Bytes runBytes(1316);
+    Put(runBytes, 0, 88);
+    Put(runBytes, 4, 'D' | 'e' << 8 | 'e' << 16 | 'p' << 24);
+    Put(runBytes, 36, eActivityTypeAbyssLand, 1);
+    Put(runBytes, 37, 12);
+    Put(runBytes, 41 + 9 * 2, 3010, 2);
+    Put(runBytes, 61, 4, 2);
+    Put(runBytes, 63, 5, 2);
+    Put(runBytes, 65 + 9, 6, 1);
+    Put(runBytes, 75 + 99 * 4, 0x1500C0D);
+    Put(runBytes, 475 + (99 * 2 + 1) * 4, 0x141E2832);
+    Put(runBytes, 1275 + 2 * 4, 71);
+    Put(runBytes, 1287 + 2 * 4, 72);
+    Put(runBytes, 1299 + 8, 9, 1);
+    Put(runBytes, 1308, 1u << 8);
+    Put(runBytes, 1312, 1700000000);
+    const auto run = ReadWhole<_stCopymapInfo>(runBytes);
+    EXPECT_EQ(std::tuple(run.idCopymap, run.szTitle, uint32_t{run.ucActivity}, run.uLevel),
+              std::tuple(88u, std::string("Deep"), uint32_t{eActivityTypeAbyssLand}, 12u));
+    EXPECT_EQ(std::tuple(uint32_t{run.arrCopymapSceneId[9]}, uint32_t{run.usHerbsIndex}, uint32_t{run.usMineIndex},
+                         uint32_t{run.arrConsumeItemTimes[9]}),
+              std::tuple(3010u, 4u, 5u, 6u));
+    EXPECT_TRUE(_stCopymapInfo::isBlockClear(run.arrCopymapBlockData[99]));
+    EXPECT_EQ(std::tuple(_stCopymapInfo::getBlockX(run.arrCopymapBlockData[99]),
+                         _stCopymapInfo::getBlockY(run.arrCopymapBlockData[99])),
+              std::tuple(12u, 13u));
+    EXPECT_EQ(run.arrCopymapExtendData[99][1], 0x141E2832u);
+    EXPECT_EQ(std::tuple(run.arrCurrentCopymapRuneSelect[2], run.arrCurrentCopymapRemainsSelect[2]),
+              std::tuple(71u, 72u));
+    EXPECT_EQ(std::tuple(uint32_t{run.arrCopymapLogData[8]}, run.uMask, run.uBeginTime),
+              std::tuple(9u, 1u << 8, 1700000000u));
+
+    EXPECT_THROW(ReadWhole<_stItemInfo>(Bytes(20)), MalformedMessage);
+    EXPECT_THROW(ReadWhole<_stMolinInfo>(Bytes(156)), MalformedMessage);
+    EXPECT_THROW(ReadWhole<_stPetInfo>(Bytes(15)), MalformedMessage);
+    EXPECT_THROW(ReadWhole<_stMolinMission>(Bytes(16)), MalformedMessage);
+    EXPECT_THROW(ReadWhole<_stCopymapInfo>(Bytes(1315)), MalformedMessage);
+}
+
 TEST(Records, PackedWordsKeepTheirOtherParts) {
     _stRankPlayerBase member;
     member.uKeyValue = 1'000'000'123;
