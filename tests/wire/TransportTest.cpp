@@ -141,5 +141,20 @@ TEST_F(Transport, AHandlerMayCloseOrThrow) {
     EXPECT_EQ(Await(3), (Events{1, 50, 4}));
 }
 
+TEST_F(Transport, HandlersRunInTurnAndWhatTheyQueueComesInTheSameStep) {
+    center->addObsever(_MSGSCK_CONNECT_RESPONSE, [this](const sEvent_NetMessageData&) {
+        events.push_back(-50);
+        client->Close();
+        client->SendMsgBase(_MSG_FEEL, {});  // no connection: a loss
+    });
+    Connect();
+    client->Connect("127.0.0.1", listener.LocalPort());  // connected already, so nothing happens
+    PeerSends({4, 0, 50, 0});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (center->Queued() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    center->Process();
+    EXPECT_EQ(events, (Events{1, 50, -50, 4, 4}));
+}
+
 }  // namespace
 }  // namespace tarnvale
