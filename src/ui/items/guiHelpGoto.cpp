@@ -2,6 +2,7 @@
 
 #include "core/screens/Screens.h"
 #include "data/tables/ItemDataConfig.h"
+#include "engine/assets/Sprite.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
 
@@ -14,6 +15,8 @@ constexpr std::string_view kList = "Image(Context)/Image (list)";
 /// Before this map level the tutorial decides where the player goes.
 constexpr uint32_t kFirstJumpLevel = 10;
 constexpr int32_t kNavPageMarket = 1;
+/// For a source this client does not know.
+constexpr std::string_view kAnySourceGlyph = "glyph/compass";
 
 enum WorldFunction : int32_t {
     kShop = 0,
@@ -33,27 +36,29 @@ struct Source {
     _eSystemLockType lock;
     Route route;
     int32_t target = 0;
+    /// What the row shows beside the source's name.
+    std::string_view glyph;
 };
 
 constexpr Source kSources[] = {
-    {eLGTMarket, eSLockMarket, Route::MarketTab, 1},
-    {eLGTMarketFund, eSLockMarket, Route::MarketTab, 5},
-    {eLGTMission, eSLockNone, Route::Missions},
-    {eLGTWeekMission, eSLockNone, Route::ActivityCentreTab, 2},
-    {eLGTRirForus, eSLockNone, Route::ActivityCentreTab, 4},
-    {eLGTCampaign, eSLockNone, Route::WorldFunction, kCampaign},
-    {eLGTTower, eSLockTower, Route::WorldFunction, kKingTower},
-    {eLGTTowerSome, eSLockTower, Route::WorldFunction, kKingTower},
-    {eLGTIdle, eSLockCampaignIdle, Route::WorldPage},
-    {eLGTShop, eSLockShop, Route::WorldFunction, kShop},
-    {eLGTExpedition, eSLockExpedition, Route::WorldFunction, kExpedition},
-    {eLGTForbidden, eSLockExpedition, Route::WorldFunction, kForbiddenLand},
-    {eLGTGuildBoss, eSLockGuildBoss, Route::WorldFunction, kGuild},
-    {eLGTPvp, eSLockPVP, Route::WorldFunction, kArena},
-    {eLGTLoseActivity, eSLockActivity, Route::WorldFunction, kActivities},
-    {eLGTGuildMine, eSLockGuildMine, Route::WorldFunction, kGuild},
-    {eLGTMarketII, eSLockMarket, Route::MarketTab, 2},
-    {eLGTMarketIII, eSLockMarket, Route::MarketTab, 3},
+    {eLGTMarket, eSLockMarket, Route::MarketTab, 1, "glyph/shop"},
+    {eLGTMarketFund, eSLockMarket, Route::MarketTab, 5, "glyph/piggy-bank"},
+    {eLGTMission, eSLockNone, Route::Missions, 0, "glyph/scroll-unfurled"},
+    {eLGTWeekMission, eSLockNone, Route::ActivityCentreTab, 2, "glyph/calendar"},
+    {eLGTRirForus, eSLockNone, Route::ActivityCentreTab, 4, "glyph/party-flags"},
+    {eLGTCampaign, eSLockNone, Route::WorldFunction, kCampaign, "glyph/treasure-map"},
+    {eLGTTower, eSLockTower, Route::WorldFunction, kKingTower, "glyph/stone-tower"},
+    {eLGTTowerSome, eSLockTower, Route::WorldFunction, kKingTower, "glyph/tower-flag"},
+    {eLGTIdle, eSLockCampaignIdle, Route::WorldPage, 0, "glyph/sands-of-time"},
+    {eLGTShop, eSLockShop, Route::WorldFunction, kShop, "glyph/shopping-cart"},
+    {eLGTExpedition, eSLockExpedition, Route::WorldFunction, kExpedition, "glyph/compass"},
+    {eLGTForbidden, eSLockExpedition, Route::WorldFunction, kForbiddenLand, "glyph/cave-entrance"},
+    {eLGTGuildBoss, eSLockGuildBoss, Route::WorldFunction, kGuild, "glyph/dragon-head"},
+    {eLGTPvp, eSLockPVP, Route::WorldFunction, kArena, "glyph/crossed-swords"},
+    {eLGTLoseActivity, eSLockActivity, Route::WorldFunction, kActivities, "glyph/hourglass"},
+    {eLGTGuildMine, eSLockGuildMine, Route::WorldFunction, kGuild, "glyph/mine-wagon"},
+    {eLGTMarketII, eSLockMarket, Route::MarketTab, 2, "glyph/coins"},
+    {eLGTMarketIII, eSLockMarket, Route::MarketTab, 3, "glyph/money-stack"},
 };
 
 const Source* FindSource(uint32_t type) {
@@ -126,7 +131,10 @@ void guiHelpGoto::UpdateUIInfo() {
     for (size_t i = 0; i < _arrCell.size(); ++i) {
         const bool listed = row && i < row->_listLackGoto.size();
         _arrCell[i]->SetActive(listed);
-        if (listed) SetText(_arrCell[i], kLabel, GameTxt(eGTLackTip0 + row->_listLackGoto[i]));
+        if (!listed) continue;
+        SetText(_arrCell[i], kLabel, GameTxt(eGTLackTip0 + row->_listLackGoto[i]));
+        const Source* source = FindSource(row->_listLackGoto[i]);
+        SetSprite(_arrCell[i], "Icon", LoadSprite(source ? source->glyph : kAnySourceGlyph));
     }
 }
 
