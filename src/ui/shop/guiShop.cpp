@@ -142,7 +142,10 @@ void guiShop::UpdateBetterFor(const Player& player, const Node* cell, const Item
     size_t used = 0;
     for (int32_t position = 0; good.GetData()->isEquipment() && position < int32_t{kTeamSlots}; ++position) {
         Molin* hero = player.GetMolin(player.GetPlayerData()->GetTeamSettting(eActivityTypeCampaign, position));
-        if (hero && used < marks.size() && IsBetterFor(*hero, good, race)) UpdateHeroSlot(marks[used++], hero);
+        if (!hero || used >= marks.size() || !IsBetterFor(*hero, good, race)) continue;
+        UpdateHeroSlot(marks[used], hero);
+        // The mark is too small for a level; the portrait says who would wear it.
+        SetShown(marks[used++]->GetNode(), "TextMeshPro Text(level)", false);
     }
     for (size_t i = 0; i < marks.size(); ++i) SetShown(marks[i], i < used);
 }
