@@ -1,4 +1,9 @@
+#include "core/screens/FeatureLocks.h"
+#include "data/tables/GameDataConfig.h"
+#include "data/tables/IdleConfig.h"
 #include "data/tables/ItemDataConfig.h"
+#include "data/tables/MissionActivityConfig.h"
+#include "data/tables/MolinDataConfig.h"
 #include "engine/host/Device.h"
 #include "map/screens/guiWorld.h"
 #include "model/Molin.h"
@@ -7,6 +12,7 @@
 #include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/dialogs/uiCommonDialog_Reward.h"
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
 #include "ui/framework/guiCommon.h"
@@ -289,6 +295,73 @@ TEST_F(DialogsTest, HubChatLineTakesNoMarkupFromAName) {
     talk.szContext = "hi";
     Gui()->GetWorldWnd()->AddChatMsg(eCCWorld, talk);
     Do("expect \"Window(World)/Image(Context)/Chat\" \"<size=90>Al:hi\"");
+}
+
+TEST_F(DialogsTest, ShortTablesLeaveEmptySlotsAndLabels) {
+    auto& idle = const_cast<IdleConfig&>(*Tables()->GetIdleConfig());
+    idle.vecQuickIdleCostDiamond.clear();
+    idle.vecQuickIdleMinutes.clear();
+    idle.listIdleCoinPerMinEveryMapLevels.resize(2);
+    const_cast<GameDataConfig&>(*Tables()->GetGameConfig())._listPlayerLevelReward.clear();
+    const_cast<MissionActivityConfig&>(*Tables()->GetMissionActivityConfig()).vecTournamentChestStepReward.clear();
+    const_cast<MolinDataConfig&>(*Tables()->GetMolinConfig())._listMolinStepMaxLevel.clear();
+
+    // Quick idle: no minutes to name and, with no price, nothing to buy.
+    Gui()->ShowWnd(eUICommonType);
+    Gui()->GetCommonWnd()->ShowQuickIdle();
+    Do(R"~(expect "Window(Common)/QuickIdle/Image(Context)/TextMeshPro Text(desc)" ""
+          gone "Window(Common)/QuickIdle/Image(Context)/Grid (Buttons)/Button (Buy)" 0
+          wait "Window(Common)/QuickIdle/Image(Context)/Grid (Buttons)/Button (Cool)" 0)~");
+    Gui()->GetCommonWnd()->CloseDialogs();
+
+    // A level without its reward row shows no slot; a map level beyond the income list shows no figures.
+    OpenDialog(eCDTLevelUpTip, 5, uiCommonDialog_LevelUpTip::kPlayerLevel);
+    Do(R"~(gone "Window(Common)/LevelUpTip/Image(Context)/Image(Info)/Grid (Items)/uiSlot (0)" 0)~");
+    Gui()->GetCommonWnd()->CloseDialogs();
+    OpenDialog(eCDTLevelUpTip, 5, uiCommonDialog_LevelUpTip::kIdleMapLevel);
+    Do(R"~(expect "Window(Common)/LevelUpTip/Image(Context)/Image(idlereward)/Image (Context)/TextMeshPro Text(coin)" "")~");
+    Gui()->GetCommonWnd()->CloseDialogs();
+
+    // The tournament's chest track needs a reward for its step.
+    OpenDialog(eCDTTournament);
+    Do(R"~(gone "Window(Common)/Tournament/Image(Context)/Image (Info)/Button (TournamentStep)" 0)~");
+    Gui()->GetCommonWnd()->CloseDialogs();
+
+    // An awakening beyond the step table names no level.
+    Gui()->ShowWnd(eUICommonType);
+    auto* hero = static_cast<Molin*>(LocalPlayer()->GetMolin(Data().listMolin[0]->id));
+    Gui()->GetCommonWnd()->ShowAwakenDetail(hero, *hero->GetAttr());
+    const Node* detail = Common()->FindDescendant("AwakenDetail");
+    ASSERT_TRUE(detail);
+    for (const Text* label : detail->GetComponentsInChildren<Text>())
+        EXPECT_EQ(label->GetText().find("{0}"), std::string::npos);
+}
+
+TEST_F(DialogsTest, IconsAndLocksOutsideTheirTablesGiveNothing) {
+    const std::pair<const char*, const Sprite*> kNone[] = {
+        {"race 6", guiManager::GetRaceImg(6)},
+        {"race variant 3", guiManager::GetRaceImg(1, 3)},
+        {"stars 4", guiManager::GetStrengthenStars(4)},
+        {"card type 7", guiManager::GetSkillCardType(7)},
+        {"card type -1", guiManager::GetSkillCardType(-1)},
+        {"god weapon 9", guiManager::GetGodWeaponIcon(9, true)},
+        {"skill frame 4", guiManager::GetSkillFrame(4)},
+        {"dice 7", guiManager::GetDiceIcon(7)},
+        {"chest 4", guiManager::GetExpeditionChestSpr(4, 0, 0)},
+        {"chest side 2", guiManager::GetExpeditionChestSpr(1, 2, 0)},
+    };
+    for (const auto& [what, sprite] : kNone) EXPECT_EQ(sprite, nullptr) << what;
+    EXPECT_NE(guiManager::GetRaceImg(99), nullptr);
+    EXPECT_EQ(guiManager::GetSkillFrame(0), guiManager::GetSkillFrame(3));
+    // The last step has the next chest's picture, whichever was asked for first.
+    EXPECT_EQ(guiManager::GetExpeditionChestSpr(1, 0, 15), guiManager::GetExpeditionChestSpr(2, 0, 0));
+    EXPECT_NE(guiManager::GetExpeditionChestSpr(1, 0, 14), guiManager::GetExpeditionChestSpr(1, 0, 15));
+    EXPECT_EQ(Gui()->AddScreenTxt(false, "x", Color::White(), {}, 10), nullptr);
+    EXPECT_NE(Gui()->AddScreenTxt(false, "x", Color::White(), {}, 9), nullptr);
+
+    for (const auto lock : {static_cast<_eSystemLockType>(-1), eSLockTypeMax})
+        EXPECT_FALSE(CheckSystemOpen(lock, true));
+    EXPECT_FALSE(Gui()->IsWndShow(eUICommonType));
 }
 
 TEST(HubTest, TheIdlePileGrowsWithTheWait) {

@@ -156,6 +156,7 @@ TEST_F(DungeonWindows, OffersWithoutARowCannotBeTaken) {
     // The chest has no other way out, so there an empty card can be chosen.
     RunOf(*LocalPlayer()).arrCurrentCopymapRemainsSelect = {};
     OpenDialog(eCDTRemainsChest);
+    Do("expect \"Window(Common)/RemiansChest/Image(Context)/Image (op)/Image (0)/TextMeshPro Text(name)\" \"\"");
     Do("tap \"Window(Common)/RemiansChest/Image(Context)/Image (op)/Image (0)/Button (select)\"");
     EXPECT_EQ(Sent(), "8(0 0)");
 }

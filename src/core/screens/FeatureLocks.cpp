@@ -13,7 +13,8 @@ namespace tarnvale {
 
 bool CheckSystemOpen(_eSystemLockType type, bool bTip) {
     const Player* player = LocalPlayer();
-    if (!player) return false;
+    // A lock the table does not hold stays closed, and has no tip to give.
+    if (!player || type < 0 || type >= eSLockTypeMax) return false;
     const GameDataConfig& config = *Tables()->GetGameConfig();
     // In the order of the lock table's columns.
     const std::pair<uint32_t, eGameTxtIDS> reached[] = {{player->GetLevel(), eGTDUnlockPlayerLevelLimit},
@@ -21,7 +22,7 @@ bool CheckSystemOpen(_eSystemLockType type, bool bTip) {
                                                         {player->GetPlayerData()->ucVipLevel, eGTDUnlockVipLevelLimit}};
     for (size_t column = 0; column < std::size(reached); ++column) {
         const auto& [value, idReason] = reached[column];
-        const uint32_t needed = config.arrLock_Condition.at(type)[column];
+        const uint32_t needed = config.arrLock_Condition[type][column];
         if (value >= needed) continue;
         if (bTip) {
             Screens().Manager().ShowDialogTip(Format("<color=#C15600>{0}</color>\n\n<size=20><align=left>{1}",

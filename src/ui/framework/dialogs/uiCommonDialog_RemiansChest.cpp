@@ -101,7 +101,14 @@ uint32_t uiCommonDialog_RemiansChest::DrawCard(const Node* card, const Player& p
     const auto item = Item::ForDisplay(idData);
     UpdateItemSlot(card->Require<Button>("ItemSlot118"), item.get());
     SetShown(card, "ItemSlot118/Overlay", false);
-    if (!item) return 0;
+    if (!item) {
+        // An offer the tables do not know is an empty card that can still be chosen.
+        SetText(card, "TextMeshPro Text(name)", "");
+        SetText(card, "TextMeshPro Text(desc)", "");
+        SetShown(card, "TextMeshPro Text(tagtype)", false);
+        SetShown(card, "Image (tagtype)", false);
+        return 0;
+    }
 
     const ItemData& row = *item->GetData();
     Text* name = card->Require<Text>("TextMeshPro Text(name)");
