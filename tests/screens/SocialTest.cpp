@@ -161,6 +161,18 @@ TEST_F(Social, OtherPlayersWordsAreDrawnAsWritten) {
         Do("run 0.1");
         EXPECT_TRUE(Read(window, path).starts_with(kHostile)) << path;
     }
+    _stGuildBlog& hit = AddTo(Kernel()->_listGuildBlog);
+    hit.uOption = eGOPBossMakeDamage;
+    hit.szOptionName = kHostile;
+    hit.uData = 5;
+    AddTo(Kernel()->arrGuildRankList[eGRTGuildBossRank]).szName = kHostile;
+    Gui()->ShowWnd(eUIGuildBossType);
+    Gui()->GetGuildBossWnd()->ShowGuildRank();
+    Do("run 0.1");
+    EXPECT_EQ(Read(eUIGuildBossType, "Image (Info)/Image (Log)/Text (0)"), kHostile + " dealt 5 damage");
+    EXPECT_EQ(Read(eUIGuildBossType, "Image(GuildRank)/Image (Info)/Image(List)/uiGuildListCell (0)/Text(Name)"),
+              kHostile);
+
     Data().szGuildName = kHostile;
     Gui()->GetPlayerInfoWnd()->RequestPlayerInfo(Data().idRole);
     EXPECT_EQ(Read(eUIPlayerInfoType, "Image(Info)/Text (guild)"), "Guild: " + kHostile);

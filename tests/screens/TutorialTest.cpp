@@ -1,6 +1,7 @@
 #include "engine/controls/Canvas.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
+#include "ui/battle/FightRules.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/guiCommon.h"
@@ -134,6 +135,20 @@ TEST_F(Tutorial, AnOpenedFunctionIsVisited) {
         EXPECT_TRUE(Help().IsFinishHelpEvent(event));
         Gui()->HideWnd(window);
     }
+}
+
+TEST_F(Tutorial, TheFirstRunIsNotBegunAgainFromInsideARun) {
+    SignIn();
+    Data().uLearnMask = 0;
+    Data().arrActivityPassStep[eActivityTypeAbyssLand] = 0;
+    LocalPlayer()->SetMoney(eMoneyAbyssLandTicket, 2);
+    ASSERT_TRUE(IsFirstRunDue(*LocalPlayer()));
+    Data().idCopymap = 1;
+    Help().OnBattleResultFinish(true);
+    EXPECT_NE(Help().GetCurrentHelpEvent(), eHMEFirstAdventure);
+    Data().idCopymap = 0;
+    Help().OnBattleResultFinish(true);
+    EXPECT_EQ(Help().GetCurrentHelpEvent(), eHMEFirstAdventure);
 }
 
 TEST_F(Tutorial, ALessonEndsWithTheSession) {
