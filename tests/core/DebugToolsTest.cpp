@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/debug/Demo.h"
 #include "core/debug/TestAnim.h"
 #include "core/debug/TopDownCamera.h"
+#include "core/debug/uiFPS.h"
+#include "engine/controls/Text.h"
+#include "engine/host/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 
@@ -29,6 +33,36 @@ TEST(DebugTools, TheFreeCameraFollowsItsTargetAndWidensOnTallScreens) {
     scene.Run(1);
     EXPECT_LT(glm::distance(node->Position(), Vec3(3, 10, -4)), 0.01f);
     EXPECT_FLOAT_EQ(rig->targetZoom, 6.5f * 1.21875f);
+}
+
+TEST(DebugTools, TheFrameRateIsTheMeanOverHalfASecondTimesTheGameSpeed) {
+    Scene scene;
+    Node* node = Node::Create("FPS");
+    Text* label = node->AddComponent<Text>();
+    node->AddComponent<uiFPS>();
+    scene.Advance(0);  // a frame of no time is passed over
+    for (int frame = 0; frame < 60; ++frame) scene.Advance(0.02f);
+    EXPECT_EQ(label->GetText(), "50.00");
+    Time::SetScale(2);
+    for (int frame = 0; frame < 30; ++frame) scene.Advance(0.05f);
+    EXPECT_EQ(label->GetText(), "40.00");
+    Time::SetScale(0);
+    for (int frame = 0; frame < 60; ++frame) scene.Advance(0.02f);
+    EXPECT_EQ(label->GetText(), "0.00");
+    Time::SetScale(1);
+}
+
+TEST(DebugTools, TheEffectViewerWrapsAtBothEndsAndCopiesTheNameBelowItsFolder) {
+    Scene scene;
+    Demo* viewer = Node::Create("Viewer")->AddComponent<Demo>();
+    scene.Advance();
+    EXPECT_EQ(viewer->Caption(), "Name: 0 【FX/status_burn】");
+    viewer->OnLeftBtClick();
+    EXPECT_EQ(viewer->Caption(), "Name: 11 【FX/status_stone】");
+    viewer->OnRightBtClick();
+    EXPECT_EQ(viewer->Caption(), "Name: 0 【FX/status_burn】");
+    viewer->CopyName();
+    EXPECT_EQ(Device::GetClipboard(), "status_burn");
 }
 
 }  // namespace

@@ -12,10 +12,11 @@ void uiFPS::OnStart() {
 }
 
 void uiFPS::OnUpdate() {
-    // A paused game has no frame time to divide by.
-    if (Time::Delta() <= 0) return;
-    timeleft -= Time::Delta();
-    accum += Time::Scale() / Time::Delta();
+    // The frame's own length, so that a faster game shows a higher rate; a frame may take no time at all.
+    const float frameTime = Time::UnscaledDelta();
+    if (frameTime <= 0) return;
+    timeleft -= frameTime;
+    accum += Time::Scale() / frameTime;
     ++frames;
     if (timeleft > 0) return;
     _uiText->SetText(Format("{0:f2}", accum / frames));
