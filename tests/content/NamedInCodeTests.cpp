@@ -54,6 +54,27 @@ std::vector<Mention> Mentions(const Files& files, const std::vector<std::string>
     return mentions;
 }
 
+/// The arguments of a call whose opening bracket is just before `from`, cut at its own commas; empty when unclosed.
+std::vector<std::string_view> CallArguments(std::string_view text, size_t from) {
+    std::vector<std::string_view> arguments;
+    int depth = 0;
+    for (size_t i = from, start = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            for (++i; i < text.size() && text[i] != c; ++i) i += text[i] == '\\';
+        } else if (c == '(' || c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == ')' || c == '}' || c == ']') && depth-- == 0) {
+            arguments.push_back(text.substr(start, i - start));
+            return arguments;
+        } else if (c == ',' && depth == 0) {
+            arguments.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
 class NamedInCode : public testing::Test {
 protected:
     void SetUp() override { LoadSampleTables(); }
@@ -121,6 +142,44 @@ TEST_F(NamedInCode, SoIsEverySoundThatATemplatePlays) {
     for (const Mention& clip : Mentions(templates, {"<audioCfg"}, sound)) ExpectClip(clip);
     for (const Mention& clip : Mentions(templates, {"<EffectOnAnimation", "<MagicBall", "<PhysicAttackHit"}, sound))
         ExpectClip(clip, "skill/");
+}
+
+TEST_F(NamedInCode, EveryTextIsGivenAValueForEachPlaceholder) {
+    std::map<std::string, uint32_t> ids;
+    const std::string& members = sources.at("GameTextIds.h");
+    const std::regex member(R"((\w+) = (\d+),)");
+    for (std::sregex_iterator it(members.begin(), members.end(), member), end; it != end; ++it)
+        ids[it->str(1)] = std::stoul(it->str(2));
+
+    // GameTxt(id, values...) and Format(GameTxt(id), values...).
+    const std::regex call(R"(\b(GameTxt|Format)\()");
+    const std::regex inner(R"(\s*GameTxt\((\w+)\)\s*)");
+    const std::regex placeholder(R"(\{(\d+)[:}])");
+    int checked = 0;
+    for (const auto& [file, text] : sources) {
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+            const auto arguments = CallArguments(text, it->position() + it->length());
+            if (arguments.size() < 2) continue;
+            std::string name(Trim(arguments[0]));
+            if (it->str(1) == "Format") {
+                std::smatch found;
+                const std::string first(arguments[0]);
+                if (!std::regex_match(first, found, inner)) continue;
+                name = found.str(1);
+            }
+            const auto id = ids.find(name);
+            const auto source = id == ids.end() ? std::nullopt : Tables()->GetCodeGameText(id->second);
+            if (!source) continue;
+            ++checked;
+            const size_t values = arguments.size() - 1;
+            for (std::sregex_iterator p(source->begin(), source->end(), placeholder), none; p != none; ++p) {
+                EXPECT_LT(std::stoul(p->str(1)), values)
+                    << file << ":" << std::count(text.begin(), text.begin() + it->position(), '\n') + 1 << ": " << name
+                    << " is given " << values << " values for \"" << *source << "\"";
+            }
+        }
+    }
+    EXPECT_GT(checked, 50);
 }
 
 }  // namespace
