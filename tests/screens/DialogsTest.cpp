@@ -11,11 +11,13 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
+#include "ui/framework/TournamentProgress.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/dialogs/uiCommonDialog_Reward.h"
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
 #include "ui/framework/guiCommon.h"
+#include "ui/framework/guiNavFrame.h"
 #include "ui/framework/guiScreenTip.h"
 
 namespace tarnvale {
@@ -140,6 +142,11 @@ TEST_F(DialogsTest, DataWordsThatNameNothingLeaveADialogThatOnlyCloses) {
             EXPECT_FALSE(Gui()->GetCommonWnd()->isAnyDialogShow());
         }
     }
+    // The remains panel of an unknown item shows no slot and closes on a tap.
+    const Node* remains = OpenTip(eCDTRemainTips, 999999)->GetNode()->Require("Image(Context)/Image(RemainTips)");
+    EXPECT_FALSE(remains->Require("ItemSlot118")->IsActiveSelf());
+    EXPECT_EQ(remains->Require<Text>("TextMeshPro Text(name)")->GetText(), "");
+    Do("tap \"Window(Common)/CommonTip\"\ngone \"Window(Common)\" 1");
 }
 
 TEST_F(DialogsTest, TheNoticeOfAnEndedSessionQuitsUnlessItMayBeTriedAgain) {
@@ -322,10 +329,16 @@ TEST_F(DialogsTest, ShortTablesLeaveEmptySlotsAndLabels) {
     Do(R"~(expect "Window(Common)/LevelUpTip/Image(Context)/Image(idlereward)/Image (Context)/TextMeshPro Text(coin)" "")~");
     Gui()->GetCommonWnd()->CloseDialogs();
 
-    // The tournament's chest track needs a reward for its step.
+    // The tournament's chest track and the home frame's badge need a reward for the step.
+    Data().uTournamentScore = 1000000;
+    EXPECT_FALSE(IsTournamentChestReady());
     OpenDialog(eCDTTournament);
     Do(R"~(gone "Window(Common)/Tournament/Image(Context)/Image (Info)/Button (TournamentStep)" 0)~");
     Gui()->GetCommonWnd()->CloseDialogs();
+
+    // Nor does the home frame tell of an income change it cannot work out.
+    Gui()->GetNavFrame()->CheckIdleRewardChange();
+    Do(R"~(gone "Window(NavFrame)/Image(Context)/Image (Bottom)/Image (idletip)" 0)~");
 
     // An awakening beyond the step table names no level.
     Gui()->ShowWnd(eUICommonType);
