@@ -3,6 +3,7 @@
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
+#include "ui/framework/guiCommon.h"
 #include "ui/heroes/guiHeroInfo.h"
 #include "ui/social/EmojiText.h"
 #include "ui/social/SocialUi.h"
@@ -173,6 +174,19 @@ TEST_F(Social, OtherPlayersWordsAreDrawnAsWritten) {
     EXPECT_EQ(Read(eUIGuildBossType, "Image(GuildRank)/Image (Info)/Image(List)/uiGuildListCell (0)/Text(Name)"),
               kHostile);
 
+    _stGuildBlog& find = AddTo(Kernel()->_listGuildBlog);
+    find.uOption = eGOPMineLog;
+    find.szOptionName = kHostile;
+    Gui()->ShowWnd(eUIGuildLobbyType);
+    Gui()->GetGuildLobbyWnd()->OnClickGuildMine();
+    EXPECT_EQ(Read(eUIGuildLobbyType, "Image (Mine)/Image (Context)/Image(Info)/Image(Log)/Tip (0)/Text"),
+              kHostile + " found ");
+    const uint32_t idMember = guild.listGuildMember[0]->idRole = 99;
+    Gui()->ShowWnd(eUICommonType, eCDTKickGuildMember, idMember);
+    EXPECT_EQ(Gui()->GetCommonWnd()->GetNode()->FindDescendant("TextMeshPro Text(desc)")->Require<Text>()->PlainText(),
+              "Remove " + kHostile + " from the guild?");
+    Gui()->GetCommonWnd()->CloseDialogs();
+
     Data().szGuildName = kHostile;
     Gui()->GetPlayerInfoWnd()->RequestPlayerInfo(Data().idRole);
     EXPECT_EQ(Read(eUIPlayerInfoType, "Image(Info)/Text (guild)"), "Guild: " + kHostile);
@@ -316,6 +330,36 @@ TEST_F(Social, ARankingCellKeepsNothingOfTheRankingBefore) {
     EXPECT_EQ(Read(eUIRankType, cell + "Image (rank)/TextMeshPro Text"), GameTxt(eGTDNotInRank));
     Gui()->ShowWnd(eUIRankType, eRTForbiddenLandRank);
     EXPECT_EQ(Read(eUIRankType, cell + "TextMeshPro Text"), "");
+}
+
+TEST_F(Social, AGuildCellPastANewerSearchDrawsNothing) {
+    auto guild = std::make_shared<_stGuildInfo>();
+    guild->idGuild = 5;
+    guild->szName = "Old Owls";
+    Kernel()->_listGuildSearch = {guild};
+    Gui()->ShowWnd(eUIGuildListType);
+    const std::string name = "Image(List)/List/Content/CELL 100/Text(Name)";
+    ASSERT_EQ(Read(eUIGuildListType, name), "Old Owls");
+    Kernel()->_listGuildSearch.clear();
+    In(eUIGuildListType, "Image(List)/List/Content/CELL 100")->Require<uiGuildListCellCallback>()->ScrollCellIndex(0);
+    EXPECT_EQ(Read(eUIGuildListType, name), "Old Owls");
+}
+
+TEST_F(Social, RecordHoldersAreAskedForAgainAfterAReconnect) {
+    const auto asks = [&] {
+        Sent();
+        Gui()->ShowWnd(eUIRankType, eRTPowerRank);
+        Gui()->GetRankWnd()->OnClickReward();
+        return Sent().find(Format("{0}(", int32_t{actionRankRecorderListInfo})) != std::string::npos;
+    };
+    EXPECT_TRUE(asks());
+    EXPECT_FALSE(asks());
+    SocketManager::Instance()->divertSends = nullptr;
+    Do("mirror");
+    SocketManager::Instance()->divertSends = [this](eProtocalCommand command, const Bytes& body) {
+        Note(command, body);
+    };
+    EXPECT_TRUE(asks());
 }
 
 TEST_F(Social, TheModeratorsPanelNeedsElevenTapsAndTheRight) {
