@@ -2,6 +2,7 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,31 +65,37 @@ TEST(Preferences, AKilledSaveLeavesTheOldOrTheNewFile) {
     const auto blob = [](int generation) { return std::string(100000, static_cast<char>('a' + generation % 26)); };
     int saved = 0;
     for (int round = 0; round < 12; ++round) {
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
+            close(done[0]);
             Prefs::Open(file);
             for (int generation = Prefs::GetInt("generation", 0) + 1;; ++generation) {
                 Prefs::SetString("blob", blob(generation));
                 Prefs::SetInt("generation", generation);
-                if (!Prefs::Save()) _exit(3);
+                if (!Prefs::Save() || write(done[1], "s", 1) != 1) _exit(3);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(3000 + round * 2500));
+        // Once the writer has saved, it is saving again all the time: the kill lands somewhere in a save.
+        close(done[1]);
+        pollfd first{done[0], POLLIN, 0};
+        ASSERT_EQ(poll(&first, 1, 20000), 1) << "the writer never saved";
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 250));
         kill(writer, SIGKILL);
+        close(done[0]);
         int status = 0;
         waitpid(writer, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 
         Prefs::Open(file);
         const int generation = Prefs::GetInt("generation", 0);
-        if (generation > 0) {
-            EXPECT_EQ(Prefs::GetString("blob"), blob(generation)) << "round " << round;
-        }
+        EXPECT_GT(generation, saved) << "round " << round;
+        EXPECT_EQ(Prefs::GetString("blob"), blob(generation)) << "round " << round;
         Prefs::Close();
-        saved = std::max(saved, generation);
+        saved = generation;
     }
-    EXPECT_GE(saved, 12) << "the writer never got far enough to be caught mid-save";
     for (const auto& entry : fs::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
 }
