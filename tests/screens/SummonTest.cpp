@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "core/app/GameApplication.h"
 #include "data/DataManager.h"
 #include "data/GameText.h"
+#include "data/tables/GameDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
+#include "engine/controls/Text.h"
 #include "model/Player.h"
 #include "net/transport/SocketManager.h"
 #include "platform/settings/RoleName.h"
@@ -99,18 +103,46 @@ TEST_F(Summon, SendsNothingThatThePlayerCannotPayForOrKeep) {
         Gui()->GetSpinWnd()->OnClickSpin(times);
         return std::exchange(sent, 0) > 0;
     };
+    // What a refusal put in front of the player, cleared away for the next.
+    const auto shown = [&] {
+        std::string what;
+        while (Node* tip = pilot->FindShowing("Window(Common)/CommonTip")) {
+            what += tip->Require<Text>("Image(Context)/Image(Tips)/TextMeshPro Text(desc)")->PlainText();
+            tip->SetActive(false);
+        }
+        if (Gui()->IsWndShow(eUIHelpGotoType)) what += "[where to get]";
+        Gui()->HideWnd(eUIHelpGotoType);
+        return what;
+    };
     player.GetBackPackage()->TakeItem(kScroll, player.GetBackPackage()->QueryItemAmount(kScroll) - 5);
     EXPECT_FALSE(sends(0, 10)) << "some tickets keep diamonds from paying";
+    EXPECT_THAT(shown(), testing::HasSubstr("5 \u00d7 Summon Scroll")) << "the missing tickets are offered";
     player.GetBackPackage()->TakeItem(kScroll, 5);
     EXPECT_TRUE(sends(0, 10));
     player.SetMoney(eMoneyDiamond, 199);
     EXPECT_FALSE(sends(0, 1));
+    EXPECT_EQ(shown(), "[where to get]");
     EXPECT_TRUE(sends(2, 1));
     player.SetMoney(eMoneyGuild, 299);
     EXPECT_FALSE(sends(2, 1));
+    EXPECT_EQ(shown(), GameTxt(eGTDGuildScoreLess));
     EXPECT_TRUE(sends(1, 1));
+
+    auto& game = const_cast<GameDataConfig&>(*Tables()->GetGameConfig());
+    const uint32_t defaultSlots = std::exchange(game._uMolinDefaultSlots, 0);
+    player.GetPlayerData()->usMolinSlotExtendSize = 0;
+    player.GetPlayerData()->usMolinSlotExtendSize =
+        static_cast<uint16_t>(player.GetMolinAmount() + 9 - player.GetHeroSlotsCap());
+    EXPECT_FALSE(sends(1, 10));
+    const std::string full = shown();
+    EXPECT_THAT(full, testing::HasSubstr("more hero slots")) << "more room is offered while it can be bought";
+    EXPECT_THAT(full, testing::EndsWith(GameTxt(eGTDHeroSlotsNeed)));
+    game._uMolinDefaultSlots = defaultSlots;
+    player.GetPlayerData()->usMolinSlotExtendSize = 0;
+
     player.GetBackPackage()->SetOpenSize(player.GetBackPackage()->GetItemAmount() + 19);
     EXPECT_FALSE(sends(1, 1));
+    EXPECT_EQ(shown(), GameTxt(eGTDBackpackSizeLess));
     SocketManager::Instance()->divertSends = nullptr;
 }
 
