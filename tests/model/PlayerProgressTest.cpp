@@ -290,6 +290,7 @@ TEST_F(PlayerProgressTest, ANewDayLeavesWhatBelongsToTheWeekAndTheSeason) {
     EXPECT_EQ(hero.uExpiditionHPMillionPercent, 1000000);
     EXPECT_FALSE(player->isIAPLimit(3));
     EXPECT_TRUE(player->isIAPLimit(4));
+    EXPECT_FALSE(player->isIAPLimit(5)) << "its limit index lies past the counters";
 
     player->OnNextDayEvent(true, false);
     EXPECT_EQ(record->arrMissionData[eMMTWeek][0], 0);

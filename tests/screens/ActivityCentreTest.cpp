@@ -1,4 +1,6 @@
 #include "core/base/Settings.h"
+#include "data/tables/DroptableDataConfig.h"
+#include "data/tables/GameDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
 #include "data/tables/MissionDataConfig.h"
 #include "engine/host/Encoding.h"
@@ -152,6 +154,60 @@ TEST_F(ActivityCentre, ALapEndsOnTheFirstSquareAndShowsItsPrizeOnce) {
         EXPECT_EQ(board->Require("Image (local)")->LocalPosition(),
                   board->Require("Image (0)")->LocalPosition() + Vec3(0, 30, 0));
     }
+}
+
+TEST_F(ActivityCentre, TheSignInWeekFollowsTheLoginDaysAndTheLoopLimit) {
+    auto& game = const_cast<GameDataConfig&>(*Tables()->GetGameConfig());
+    const uint32_t loopsBefore = game.uLoginRewardMaxLoop;
+    const auto day = [](uint32_t d) { return Format("Image (week)/Image (sevendaysign)/Days/Cell ({0})/", d); };
+    const auto shown = [&](uint32_t d, const std::string& node) { return In(day(d) + node)->IsActiveSelf(); };
+    const struct {
+        uint32_t loginDays, loops, waiting;  // waiting: the bits of the days not yet signed
+        uint32_t finale;                     // the avatar of the last day: tables 707 and 721 have their own
+        const char* states;                  // per day: N sign now, L sign later, S signed, W waiting
+        bool lastDayLight;
+    } cases[] = {
+        {1, 2, 0b1, 0, "NWWWWWW", false},
+        {9, 2, 0b10, 2, "SNWWWWW", false},      // the second set, whose last table is 714
+        {16, 2, 0b10, 0, "SNWWWWW", false},     // past the loop limit: the first set again
+        {15, 3, 0b1, 1, "NWWWWWW", false},      // the third set ends with 721
+        {15, 0, 0b1, 1, "NWWWWWW", false},      // no limit
+        {7, 2, 0b1000000, 0, "SSSSSSN", true},  // the seventh day is due: its own light
+        {7, 2, 0b0011000, 0, "SSSLLSS", true},  // nothing due today: the light rests on the last day
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loginDays);
+        game.uLoginRewardMaxLoop = c.loops;
+        Record().uLoginDays = c.loginDays;
+        Record().uWeekLoginRewardGotFlag = c.waiting;
+        Open(guiRirActivity::kWeekTab, guiRirActivity::kSevenDaySign);
+        std::string states;
+        for (uint32_t d = 0; d < 7; ++d) {
+            states += shown(d, "Button(signnow)")     ? 'N'
+                      : shown(d, "Button(signlater)") ? 'L'
+                      : shown(d, "Image (sign)")      ? 'S'
+                                                      : 'W';
+        }
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(shown(6, "Image (light)"), c.lastDayLight);
+        for (uint32_t avatar = 0; avatar < 3; ++avatar)
+            EXPECT_EQ(shown(6, Format("Avater ({0})", avatar)), avatar == c.finale) << avatar;
+    }
+    game.uLoginRewardMaxLoop = loopsBefore;
+}
+
+TEST_F(ActivityCentre, ActivityStepsListTheClaimableFirstAndTheClaimedLast) {
+    // Type 1 counts in the record; its targets rise step by step.
+    const MissionActivityConfig& table = *Tables()->GetMissionActivityConfig();
+    ASSERT_GE(table.GetDataAmount(1), 4u);
+    Record().arrMissionActivityData[1] = table.GetData(1, 2)->uMAConditionData;
+    Record().arrMissionActivityRewardGotMask[1] = 0b1;
+    std::vector<uint32_t> order;
+    for (const MissionActivityData* step : activity::StepsOfActivity(1)) order.push_back(step->uStep);
+    std::vector<uint32_t> expected = {1, 2};
+    for (uint32_t step = 3; step < table.GetDataAmount(1); ++step) expected.push_back(step);
+    expected.push_back(0);
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(ActivityCentre, NewcomerCellsWithoutATableEntryAreHidden) {
