@@ -7,8 +7,8 @@ The pilot talks to the sandbox in real time, as the game does; nothing here wait
 
 import json
 import os
+import re
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -26,22 +26,25 @@ LOST = "需要重新链接！"
 CONNECTED = "链接成功！"
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
 class Sandbox:
-    def __init__(self, programs, data, port, web_port):
-        self.command = [programs / "tarnvale-sandbox", "--data", data, "--port", str(port), "--web-port",
-                        str(web_port), "--role", "veteran"]
+    """The sandbox's own program. It takes free ports the first time and the same ones after that."""
+
+    def __init__(self, programs, data):
+        self.command = [programs / "tarnvale-sandbox", "--data", data, "--role", "veteran"]
+        self.ports = ["0", "0"]
         self.process = None
 
     def start(self):
-        self.process = subprocess.Popen(self.command, stdout=subprocess.PIPE, text=True)
+        self.process = subprocess.Popen([*self.command, "--web-port", self.ports[0], "--port", self.ports[1]],
+                                        stdout=subprocess.PIPE, text=True)
         ready = self.process.stdout.readline()
-        assert ready.startswith("ready"), f"the sandbox did not start: {ready!r}"
+        found = re.match(r"ready http://127\.0\.0\.1:(\d+) game port (\d+)$", ready.strip())
+        assert found, f"the sandbox did not start: {ready!r}"
+        self.ports = list(found.groups())
+
+    @property
+    def service(self):
+        return f"http://127.0.0.1:{self.ports[0]}"
 
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
@@ -81,12 +84,11 @@ def main():
     programs = Path(sys.argv[1])
     with tempfile.TemporaryDirectory() as scratch:
         scratch = Path(scratch)
-        port, web_port = free_port(), free_port()
-        sandbox = Sandbox(programs, scratch / "sandbox", port, web_port)
+        sandbox = Sandbox(programs, scratch / "sandbox")
         sandbox.start()
         log_path = scratch / "client.log"
         with open(log_path, "w") as log:
-            pilot = Pilot(programs, f"http://127.0.0.1:{web_port}", scratch / "profile", log)
+            pilot = Pilot(programs, sandbox.service, scratch / "profile", log)
             try:
                 pilot("signin")
                 pilot.summon_once()
