@@ -136,6 +136,37 @@ TEST_F(SignInTest, AGuestComesBackByPasswordWhichIsNeverKeptInTheClear) {
     EXPECT_THAT(log, Not(HasSubstr(password)));
 }
 
+TEST_F(SignInTest, LeavingForTheLoginDuringAReconnectLetsTheNextAccountPlayItsOwnRole) {
+    using Credentials = std::pair<std::string, std::string>;
+    const auto credentials = [] {
+        Credentials kept;
+        Window().GetAccount(kept.first, kept.second);
+        return kept;
+    };
+    const auto signInAs = [&](const Credentials& who) {
+        Tap("Image (SNSLogin)/Grid (mini)/Button (Account)");
+        Type("Image (AccountLogin)/account", who.first);
+        Type("Image (AccountLogin)/password", who.second);
+        Tap("Image (AccountLogin)/Button (Login)");
+        return EntersGame();
+    };
+    SignIn();
+    const Credentials first = credentials();
+    Channel()->ExitToLogin();
+    Do("signin");  // a new guest, as leaving forgets the stored one
+    const Credentials second = credentials();
+    const uint32_t secondRole = LocalPlayer()->GetRoleId();
+    Channel()->ExitToLogin();
+    ASSERT_TRUE(signInAs(first));  // selects the first guest's role, which a reconnect would select again
+    ASSERT_NE(LocalPlayer()->GetRoleId(), secondRole);
+
+    Do("sandbox stop\nrun 2");  // the reconnect begins, and its connect fails
+    Channel()->ExitToLogin();
+    Do("sandbox start");
+    ASSERT_TRUE(signInAs(second));
+    EXPECT_EQ(LocalPlayer()->GetRoleId(), secondRole);
+}
+
 TEST_F(SignInTest, AStoredAccountThatIsRefusedLeadsBackToThePanels) {
     Start();
     StoredAccount().SaveAccount("somebody", "forgotten");
