@@ -13,6 +13,7 @@
 #include "engine/host/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "model/Molin.h"
 #include "model/Player.h"
 #include "net/session/Network.h"
@@ -25,6 +26,8 @@ namespace tarnvale {
 namespace {
 
 constexpr int kFrames = 250;
+/// Five minutes; a fight that lasts longer has stalled.
+constexpr int kLongestFightFrames = 15000;
 
 double ThreadMilliseconds() {
     timespec now{};
@@ -134,12 +137,52 @@ void ReplyWithACrowd(benchmark::State& state, eUIGameWndType window) {
     }
 }
 
+/// Shows every window in turn over the home frame and draws it: the most draw calls that one of them needs.
+void WindowDrawCalls(benchmark::State& state) {
+    Session session;
+    session.Do("signin");
+    Renderer& renderer = session.Drawing();
+    int most = 0;
+    std::string worst;
+    for (auto _ : state) {
+        for (int type = 1; type < eWndMax; ++type) {
+            if (!Gui()->GetWnd(static_cast<eUIGameWndType>(type))) continue;
+            Gui()->HideAllWnd();
+            Gui()->ShowWnd(eUINavFrame, 3);
+            session.Do(Format("open {0}", type));
+            renderer.Draw();
+            renderer.Finish();
+            if (renderer.DrawCalls() > most) {
+                most = renderer.DrawCalls();
+                worst = Gui()->GetWnd(static_cast<eUIGameWndType>(type))->GetNode()->Name();
+            }
+        }
+    }
+    state.counters["most_draw_calls"] = most;
+    state.SetLabel(worst);
+}
+
+/// Whole fights, start to knock-out, as fast as the client's own thread runs them.
 void FightWithoutADisplay(benchmark::State& state) {
     Session session;
     session.Do("signin");
-    session.StartFight();
-    for (auto _ : state) Scene::Current().Advance();
-    state.counters["times_real_time"] = benchmark::Counter(kFrames * Time::kFixedStep, benchmark::Counter::kIsRate);
+    double fought = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.StartFight();
+        state.ResumeTiming();
+        for (int frame = 0; frame < kLongestFightFrames && App()->GetGameBattle()->IsBattle(); ++frame) {
+            Scene::Current().Advance();
+            fought += Time::kFixedStep;
+        }
+        state.PauseTiming();
+        session.Do(R"x(wait "Window(BattleResult)")x");
+        Gui()->HideAllWnd();
+        Gui()->ShowWnd(eUINavFrame, 3);
+        state.ResumeTiming();
+    }
+    state.counters["fight_seconds"] = fought / static_cast<double>(state.iterations());
+    state.counters["times_real_time"] = benchmark::Counter(fought, benchmark::Counter::kIsRate);
 }
 
 /// The simulated clock skips the logo's wait, so this is the work that start-up adds to it.
@@ -170,7 +213,13 @@ void MemoryOverFightsAndReconnects(benchmark::State& state) {
         return *session.Do("stats")["memory_mb"].Real();
     };
     state.counters["mb_after_5"] = round();
-    for (auto _ : state) state.counters["mb_after_100"] = round();
+    // Caches fill in the first rounds; after them the figure should stay put.
+    int rounds = 1;
+    for (auto _ : state) {
+        const double megabytes = round();
+        if (++rounds == 5) state.counters["mb_after_25"] = megabytes;
+        state.counters["mb_after_100"] = megabytes;
+    }
 }
 
 void BothWays(benchmark::internal::Benchmark* frames) {
@@ -184,7 +233,8 @@ BENCHMARK_CAPTURE(ReplyWithACrowd, list, eUIHeroListType)->Iterations(100)->Unit
 BENCHMARK_CAPTURE(ReplyWithACrowd, awakening, eUIHeroAwakenType)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReplyWithACrowd, reset, eUIHeroFireResetType)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReplyWithACrowd, storage, eUIStoreType)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(FightWithoutADisplay)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(FightWithoutADisplay)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowDrawCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToLogin)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverFightsAndReconnects)->Iterations(19)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "engine/controls/Canvas.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/host/Input.h"
@@ -16,11 +17,20 @@ constexpr float kPaintMargin = 400;
 
 Handle<Canvas> currentCanvas;
 
+template <class T>
+T* As(Component* component) {
+    if constexpr (std::is_same_v<T, Widget>) {
+        return component->AsWidget();
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T, class Visit>
 void ForEachRunning(const Node* node, Visit visit) {
     for (int i = 0; node && i < node->ComponentCount(); ++i) {
         Component* component = node->ComponentAt(i);
-        if (T* match = component->IsRunning() ? dynamic_cast<T*>(component) : nullptr) visit(*match);
+        if (T* match = component->IsRunning() ? As<T>(component) : nullptr) visit(*match);
     }
 }
 

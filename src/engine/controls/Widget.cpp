@@ -9,7 +9,7 @@ void RebuildLayout(Node* node) {
         if (node->Child(i)->IsActiveSelf()) RebuildLayout(node->Child(i));
     }
     for (int i = 0; i < node->ComponentCount(); ++i) {
-        auto* widget = dynamic_cast<Widget*>(node->ComponentAt(i));
+        Widget* widget = node->ComponentAt(i)->AsWidget();
         if (widget && widget->IsEnabled()) widget->Arrange();
     }
 }

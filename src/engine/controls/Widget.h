@@ -10,6 +10,7 @@ class Element;
 /// A component that the canvas consults when it arranges, paints or hit-tests its node.
 class Widget : public Component {
 public:
+    Widget* AsWidget() final { return this; }
     /// Changes what this node and those below it inherit.
     virtual void Affect(Surroundings& surroundings) const {}
     virtual void Paint(Painter& painter) {}

@@ -8,6 +8,7 @@
 namespace tarnvale {
 
 class Node;
+class Widget;
 
 /// Behaviour attached to a node, which owns it. An exception ends only the callback that threw it.
 class Component : public Tracked {
@@ -48,6 +49,9 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
+
+    /// The canvas asks every component of the interface this several times a frame, which a cast made slow.
+    virtual Widget* AsWidget() { return nullptr; }
 
 private:
     friend class Node;

@@ -9,10 +9,14 @@ namespace tarnvale {
 
 namespace {
 
+/// Sixteen bytes that the compiler keeps in one vector register where the machine has them.
+using Block = uint8_t __attribute__((vector_size(16)));
+
 void XorRun(uint8_t* bytes, const uint8_t* keys, uint8_t constant, size_t count) {
-    const uint64_t constants = constant * uint64_t{0x0101010101010101};
+    Block constants;
+    std::memset(&constants, constant, sizeof constants);
     size_t i = 0;
-    for (uint64_t word, key; i + sizeof word <= count; i += sizeof word) {
+    for (Block word, key; i + sizeof word <= count; i += sizeof word) {
         std::memcpy(&word, bytes + i, sizeof word);
         std::memcpy(&key, keys + i, sizeof key);
         word ^= key ^ constants;

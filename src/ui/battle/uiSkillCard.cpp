@@ -77,9 +77,13 @@ void uiSkillCard::UpdateUIInfo() {
 
     const IMolin* caster = Caster();
     if (!caster || !caster->GetSkill()) return;
-    SetSprite(_tfCard, "uiMolin/Icon", caster->GetData()->GetIcon());
-    SetSprite(_tfCard, "uiMolin/Color", guiManager::GetHeroSlotQualityBG(caster->GetStepLev()));
-    SetSprite(_tfCard, "Image (race)", guiManager::GetRaceImg(caster->GetData()->uRace));
+    // The pictures are found by name, which every frame of a fight would feel.
+    if (const DrawnCaster drawn{caster->GetData()->id, caster->GetStepLev()}; drawn != _drawnCaster) {
+        _drawnCaster = drawn;
+        SetSprite(_tfCard, "uiMolin/Icon", caster->GetData()->GetIcon());
+        SetSprite(_tfCard, "uiMolin/Color", guiManager::GetHeroSlotQualityBG(caster->GetStepLev()));
+        SetSprite(_tfCard, "Image (race)", guiManager::GetRaceImg(caster->GetData()->uRace));
+    }
     if (!_bCurrentCardPool) return;
     if (const Skill* skill = caster->GetSkill()->GetSkill(_cardinfo->idSkill))
         _imgCool->SetFillAmount(skill->GetCoolTimePercent());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -55,6 +56,9 @@ private:
     Image* _imgFadeInout = nullptr;
     std::shared_ptr<SkillCardInfo> _cardinfo;
     bool _bCurrentCardPool = true;
+    /// The kind and step whose pictures the card shows.
+    using DrawnCaster = std::pair<uint32_t, uint32_t>;
+    DrawnCaster _drawnCaster{};
     Handle<Node> _uiEffect;
     Vec3 _vShowGetCardFromPosition{0};
 };
