@@ -1,5 +1,6 @@
 #include "data/tables/GodEquipmentConfig.h"
 #include "data/tables/ItemDataConfig.h"
+#include "data/tables/MolinDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
 #include "data/tables/StrengthenConfig.h"
 #include "model/Molin.h"
@@ -18,6 +19,7 @@
 #include "ui/items/guiHelpGoto.h"
 #include "ui/items/guiItemDesc.h"
 #include "ui/items/guiStore.h"
+#include "ui/shop/guiShop.h"
 
 namespace tarnvale {
 namespace {
@@ -180,6 +182,47 @@ TEST_F(Items, ShortagesSendNothing) {
     Gui()->ShowWnd(eUIHelpGotoType, eUIShopType, 999999, 1);
     EXPECT_EQ(Read(eUIHelpGotoType, "TextMeshPro Text (name)"), "");
     EXPECT_FALSE(In(eUIHelpGotoType, "Image (list)/context/cell (0)")->IsActiveSelf());
+}
+
+TEST_F(Items, TheShopMarksTheTeamHeroesThatAGoodWouldSuit) {
+    // Four of the campaign team are shadow heroes of the sword's profession; the fifth is of another race.
+    std::vector<Molin*> team;
+    for (int32_t position = 0; position < 5; ++position)
+        team.push_back(LocalPlayer()->GetMolin(Data().GetTeamSettting(eActivityTypeCampaign, position)));
+    ASSERT_EQ(std::ranges::count(team, nullptr), 0);
+    const ItemData& sword = *Item::ForDisplay(kCommonSword)->GetData();
+    const auto profession = static_cast<_eEquipmentProfessionType>(sword._uEquipmentProfessionType);
+    for (Molin* hero : team) {
+        MolinData& kind = Edit(hero->GetData());
+        kind.uRace = hero == team[4] ? eRaceGod : eRaceShadow;
+        kind.ucEquipmentProfessionType = profession;
+    }
+    ShopData& good = Edit(Tables()->GetShopConfig()->GetShopDataByIndex(eShopTypeNormal, 0));
+    good._idItem = kCommonSword;
+    Gui()->ShowWnd(eUIShopType);
+    const auto marked = [&](uint32_t race) {
+        Data().arrShopInfo[eShopTypeNormal][0] = good._idShop << 16 | race;
+        Gui()->GetShopWnd()->UpdateUIInfo();
+        int shown = 0;
+        for (int mark = 0; mark < 3; ++mark)
+            shown += In(eUIShopType, Format("Image (Info)/Grid/Good (0)/Better/Hero ({0})", mark))->IsActiveSelf();
+        return shown;
+    };
+    for (Molin* hero : team) hero->SetEquipment(sword._subType, nullptr);
+    EXPECT_EQ(marked(eRaceShadow), 3) << "at most three marks";
+    EXPECT_EQ(marked(eRaceHuman), 0);
+
+    // A worse sword is worth replacing, an equal or better one is not, and nor is a hero of another profession.
+    team[0]->SetEquipment(sword._subType, Give(kWornSword));
+    team[1]->SetEquipment(sword._subType, Give(kCommonSword));
+    team[2]->SetEquipment(sword._subType, Give(kEpicSword));
+    Edit(team[3]->GetData()).ucEquipmentProfessionType =
+        profession == eEquipmentProfessionPower ? eEquipmentProfessionAgility : eEquipmentProfessionPower;
+    EXPECT_EQ(marked(eRaceShadow), 1);
+    EXPECT_EQ(marked(eRaceGod), 1);
+
+    good._idItem = kPurse;
+    EXPECT_EQ(marked(eRaceShadow), 0) << "only equipment is marked";
 }
 
 TEST_F(Items, EverySourceLeadsToItsWindow) {
