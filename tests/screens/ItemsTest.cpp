@@ -2,6 +2,7 @@
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
+#include "data/tables/SkillDataConfig.h"
 #include "data/tables/StrengthenConfig.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
@@ -135,6 +136,22 @@ TEST_F(Items, NothingOfThePreviousItemStaysInTheDescription) {
     for (const uint32_t idData : {kPurse, kGem, 999999u}) Gui()->GetItemDescWnd()->ShowItemInfo(idData, 1);
     EXPECT_EQ(Read(eUIItemDescType, "Image (noequipment)/Scroll/Content/TextMeshPro Text (desc)"),
               ItemRow(kGem)->getDesc());
+}
+
+TEST_F(Items, AMissingHeroOrLevelLeavesOnlyItsOwnPartEmpty) {
+    const auto& rows = Tables()->GetItemConfig()->_listData;
+    const auto stone = std::ranges::find(rows, uint32_t{eItemTypeHeroStone}, &ItemData::_uType);
+    ASSERT_NE(stone, rows.end());
+    Edit(&*stone)._effectData0 = 999999;
+    DescribeItem(Item::ForDisplay(stone->_id).get(), eUIStoreType);
+    EXPECT_EQ(Read(eUIItemDescType, "Image (noequipment)/Scroll/Content/TextMeshPro Text (desc)"),
+              stone->getDesc() + "【】");
+
+    const SkillData& skill = Tables()->GetSkillConfig()->_listData.front();
+    Edit(Tables()->GetMolinConfig())._arrListMolinSkillUpgradeLevel[skill.GetSkillType()].clear();
+    Gui()->GetItemDescWnd()->ShowSkillInfo(nullptr, nullptr, &skill, 0, false, true, false);
+    EXPECT_EQ(Read(eUIItemDescType, "Image (skill)/Scroll/Content/Levels/Line (0)"),
+              Format("Level {0} (hero level )\n{1}", skill.GetSkillLevel(), skill.gtUpgradeDesc.GetText()));
 }
 
 TEST_F(Items, AGoodsRaceComesFromItsShopWordButNotFromTheDungeonsStock) {
