@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "battle/MStatus.h"
 #include "battle/SkillAttackCfg.h"
 #include "battle/VirtualMolin.h"
+#include "core/screens/BattleScreens.h"
 #include "data/tables/ItemDataConfig.h"
+#include "data/tables/MolinDataConfig.h"
+#include "model/SkillCardInfo.h"
 #include "support/FightFixture.h"
 
 namespace tarnvale {
@@ -122,6 +127,95 @@ TEST_F(VirtualCaster, TheShooterTakesTheLivingInTurn) {
 
     Opponent().ClearBattleSetting();
     Run(1);  // Nobody to shoot at.
+}
+
+/// Plays a card of the hero at `index` by hand: star 0 is its knock-out skill.
+_eTryUseSkillResult PlayCard(IRole& side, uint32_t index, uint32_t star) {
+    SkillCardInfo card;
+    card.idMolin = side.GetTeamList().at(index)->GetId();
+    card.uStar = star;
+    return side.TryUseSkill(&card);
+}
+
+TEST_F(VirtualCaster, EveryEventRaisesTheRelicsThatWaitForItAndNoOthers) {
+    struct Shown : BattleScreen {
+        void OnRemainsEffect(uint32_t) override { ++times; }
+        int times = 0;
+    };
+    using Raise = std::function<void(VirtualCaster&, Player&)>;
+    const Raise nothing = [](VirtualCaster&, Player&) {};
+    const struct {
+        _eRemainsRuneLikeEffectCondition condition;
+        bool atStart;  ///< Raised by the start of the fight itself.
+        Raise raise;
+        bool bStays = true;  ///< Whether the fight goes on with the status, after the event.
+    } cases[] = {
+        {eRRLECEnterFighting, true, nothing},
+        {eRRLECBaseInitCardLevel2AmountOverlay, true, nothing},
+        {eRRLECHumanRaceKOKill, false, [](auto&, Player& p) { EXPECT_EQ(PlayCard(p, 0, 0), eTrySkillDone); }},
+        {eRRLECBeastRaceKOSkill, false, [](auto&, Player& p) { EXPECT_EQ(PlayCard(p, 1, 0), eTrySkillDone); }},
+        {eRRLECShadowRaceKOSkill, false, [](auto&, Player& p) { EXPECT_EQ(PlayCard(p, 2, 0), eTrySkillDone); }},
+        {eRRLECUseKOSkill, false, [](auto&, Player& p) { EXPECT_EQ(PlayCard(p, 2, 0), eTrySkillDone); }},
+        {eRRLECSelfCastSkill, false, [](auto&, Player& p) { EXPECT_EQ(PlayCard(p, 0, 1), eTrySkillDone); }},
+        {eRRLECUseSkillLevel2, false, [](auto&, Player& p) { EXPECT_EQ(PlayCard(p, 0, 2), eTrySkillDone); }},
+        {eRRLECEnemyTeamerDead, false, [](auto&, Player&) { Kill(Unit(Opponent(), 0)); }},
+        {eRRLECTeamerDead, false, [](auto&, Player& p) { Kill(Unit(p, 1)); }},
+        {eRRLECSelfWillDead, false, [](auto&, Player& p) { Unit(p, 1).AddHp(-100000, nullptr); }},
+        {eRRLECOnGet, false, [](auto&, Player& p) { p.OnGetRune({}, 0); }, false},
+        {eRRLECBattleFinish, false, [](auto&, Player&) { Battle().LeaveFighting(true); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "condition " << c.condition);
+        ItemData& row = Edit(Tables()->GetItemConfig()->GetItemData(kSpeedRelic));
+        row._effectType = eRRLEFStatus;
+        row._effectData0 = kAttackStatus;
+        row._effectCondition = c.condition;
+        row._effectTarget = eRRLETTSelfTeamerAll;
+        Shown shown;
+        Player& player = SignIn(Explorer({kHuman, kBeast, kShadow}, {1, 2, 3, 0, 0}, {kSpeedRelic}));
+        SetUpFight(MonsterRecord({kBeast, kBeast}, kWallAttr), eActivityTypeAbyssLand);
+        BeginFight();
+        Run(0.1f);
+        EXPECT_EQ(shown.times, c.atStart ? 1 : 0);
+        EXPECT_EQ(Unit(player, 0).GetStatus()->HasStatus(kAttackStatus), c.atStart);
+        // A plain normal attack raises none of them.
+        Unit(player, 0).AddHp(-1, nullptr);
+        c.raise(*this, player);
+        EXPECT_EQ(shown.times, 1);
+        EXPECT_TRUE(!c.bStays || Unit(player, 0).GetStatus()->HasStatus(kAttackStatus));
+        if (Battle().IsBattle()) Battle().LeaveFighting(false);
+        Battle().LeaveBattle();
+    }
+}
+
+TEST_F(VirtualCaster, RelicsFindTheUnitsOfTheirTargetKind) {
+    Edit(Tables()->GetMolinConfig()->GetData(kBeast)).ucEquipmentProfessionType = eEquipmentProfessionAgility;
+    Edit(Tables()->GetMolinConfig()->GetData(kShadow)).ucEquipmentProfessionType = eEquipmentProfessionIntelligence;
+    Edit(Tables()->GetMolinConfig()->GetData(kHuman)).ucEquipmentProfessionType = eEquipmentProfessionPower;
+    Player& player = SignIn(Explorer({kHuman, kBeast, kShadow}, {1, 2, 3, 0, 0}, {}));
+    SetUpFight(MonsterRecord({kBeast, kBeast, kBeast}, kWallAttr), eActivityTypeAbyssLand);
+    BeginFight();
+    Unit(player, 2).GetAttr()->SetVal(eRAAttack, 9000);
+    Unit(Opponent(), 1).GetAttr()->SetVal(eRAAttack, 9000);
+    Kill(Unit(Opponent(), 0));
+    const auto mine = [&](uint32_t i) { return player.GetTeamList()[i]; };
+    const auto theirs = [](uint32_t i) { return Opponent().GetTeamList()[i]; };
+    const VirtualMolin& caster = *player.GetVirtualMolin();
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTSelfTeamerAll, nullptr), ElementsAre(mine(0), mine(1), mine(2)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTSelfEPInt, nullptr), ElementsAre(mine(2)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTSeflEPAgi, nullptr), ElementsAre(mine(1)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTSelfEPPower, nullptr), ElementsAre(mine(0)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTSelfFrontStand, nullptr), ElementsAre(mine(0), mine(1)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTSelfMaxAttackVal, nullptr), ElementsAre(mine(2)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTEnemyMaxAttackVal, nullptr), ElementsAre(theirs(1)));
+    // The fallen are left out.
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTEnemyTeamerAll, nullptr), ElementsAre(theirs(1), theirs(2)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTEnemyFrontStand, nullptr), ElementsAre(theirs(1)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTEnemyBackStand, nullptr), ElementsAre(theirs(2)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTConditionSelf, mine(1).get()), ElementsAre(mine(1)));
+    EXPECT_THAT(caster.GetRemainsRuneTargets(eRRLETTFunc, mine(1).get()), IsEmpty());
 }
 
 }  // namespace
