@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "core/base/Settings.h"
@@ -126,6 +128,14 @@ TEST_F(PurchasesTest, NothingIsGrantedWithoutAVerifiedPayment) {
     Purchaser()->OnBuyProductFinish("iap_nolve_condition_128_google", "order", "", "iap_nolve_condition_128_google");
     pilot->Run(2);
     EXPECT_EQ(Data().uTotalIAP, 0u);
+    EXPECT_EQ(WaitingProduct(), MyIAPManager::iap_condition_128);
+
+    std::string log;
+    const auto listener = Log::Listen([&](const LogEntry& entry) { log += entry.text; });
+    Net()->OnRequestPayFinish({}, {HttpState::Finished, 500, "Oops", "bad token tok-3141"});
+    pilot->Run(0.1f);
+    EXPECT_THAT(log, testing::HasSubstr("500-Oops"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("tok-3141")));
     EXPECT_EQ(WaitingProduct(), MyIAPManager::iap_condition_128);
 }
 

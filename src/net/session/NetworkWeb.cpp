@@ -81,7 +81,10 @@ void Network::RequestPay(const std::string& productid, const std::string& iaptok
 void Network::OnRequestPayFinish(const HttpRequest& request, const HttpResponse& response) {
     if (!LocalPlayer()) return;
     Screens().ScreenTip().ShowNetworkLoading(false);
-    if (!OnRequestFinish(request, response, eRequestPayFailed)) return;
+    // An error page may quote the purchase token, which stays out of the log.
+    HttpResponse loggable = response;
+    loggable.body = Format("({0} bytes withheld)", response.body.size());
+    if (!OnRequestFinish(request, loggable, eRequestPayFailed)) return;
     _uPayFailedTimes = 0;
     ApplyPayVerdict(response.body);
 }
