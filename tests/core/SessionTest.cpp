@@ -184,6 +184,19 @@ TEST_F(Session, OneHeartbeatGoesOutForEachReply) {
     EXPECT_EQ(server.Next<MSG_INFO_FEEL>().uTime, kNow + 100);
 }
 
+TEST_F(Session, AHeartbeatSetsTheClockAndAddsItsCountToTheWeeklyEvent) {
+    EnterGame();
+    const uint32_t before = Data().arrMissionActivityData[eMATWeekRirAcitityOpen];
+    for (const uint32_t count : {0u, 5u}) {
+        MSG_INFO_FEEL feel;
+        feel.uTime = kNow + 60;
+        feel.uFPower = count;
+        Deliver(feel);
+    }
+    EXPECT_EQ(Data().arrMissionActivityData[eMATWeekRirAcitityOpen], before + 5);
+    EXPECT_EQ(Kernel()->GetServerTime(), kNow + 60);
+}
+
 TEST_F(Session, RequestsAreWrittenToTheByte) {
     EnterGame();
     Net()->Request_Action(300, 1, 2, 3, 4, 5, 6, "ignored");
