@@ -85,6 +85,10 @@ struct Windows : ManagerScreen, CommonScreen, WorldScreen, SpinResultScreen, Scr
     void ShowOqiTV(const std::string& line, uint32_t) override { banner = line; }
     void ShowTV(const std::string& line, int32_t) override { banner = line; }
     Vec2 GetLastJoyStickDirection() override { return pad; }
+    Node* AddScreenPopTxt(uint32_t, const std::string& text, const Color&) override {
+        popText = text;
+        return nullptr;
+    }
 
     std::set<eUIGameWndType> shown;
     Stacks rewards;
@@ -93,6 +97,7 @@ struct Windows : ManagerScreen, CommonScreen, WorldScreen, SpinResultScreen, Scr
     uint32_t idleTip = 0;
     uint32_t wishHero = 0;
     std::string banner;
+    std::string popText;
     Vec2 pad{0};
 };
 

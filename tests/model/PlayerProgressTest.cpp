@@ -2,6 +2,7 @@
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/GuildConfig.h"
 #include "data/tables/IdleConfig.h"
+#include "data/tables/ItemDataConfig.h"
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
 #include "data/tables/RankRecordRewardConfig.h"
@@ -360,6 +361,26 @@ TEST_F(PlayerProgressTest, DonationsAndMissionScoresCountForTheGuild) {
     EXPECT_EQ(player->GetMoney(eMoneyLuxuryPass), 9);
 }
 
+TEST_F(PlayerProgressTest, ThePassLevelIsTheLastStepReachedAndItemTextsAddTheAmount) {
+    Edit(Tables()->GetMarketConfig())._arrFundConditionStep[eMarketItemFundTypeLuxuryPass] = {100, 200, 300, 250};
+    SignIn();
+    for (const auto& [points, level] : {std::pair{0u, 0u}, {99u, 0u}, {100u, 1u}, {249u, 2u}, {250u, 4u}, {999u, 4u}}) {
+        player->SetMoney(eMoneyLuxuryPass, points);
+        EXPECT_EQ(player->GetLuxuryPasscardLevel(), level) << points;
+    }
+
+    player->ShowGetItemPopTxt(kGem1, 12);
+    EXPECT_EQ(windows.popText, Tables()->GetItemConfig()->GetItemData(kGem1)->getName() + " +12");
+    windows.popText.clear();
+    player->ShowGetItemPopTxt(9999, 12);
+    EXPECT_EQ(windows.popText, "") << "an item without a row shows nothing";
+
+    player->ShowItemResult(kGem1, 3, 0, 5);
+    EXPECT_EQ(windows.rewards, (Stacks{{kGem1, 3}}));
+    player->ShowItemResult(kGem1, 3, kOre, 5);
+    EXPECT_EQ(windows.rewards, (Stacks{{kGem1, 3}, {kOre, 5}}));
+}
+
 TEST_F(PlayerProgressTest, RequestsCarryTheirWordsInPlace) {
     SignIn();
     player->RequstTeamSet(eTeamAdvanture, eGodEquipmentSlot2, 1, 2, 3, 4, 5);
@@ -371,6 +392,12 @@ TEST_F(PlayerProgressTest, RequestsCarryTheirWordsInPlace) {
     player->OnVideoReward();
     player->OnSharedReward();
     EXPECT_THAT(sent, ElementsAre(Request{80, 1, 2, 3, 4, 5, 0x70003}, Request{94}, Request{95}));
+
+    // Players who have spent 30 get the video's reward without watching it.
+    record->uTotalIAP = 29;
+    EXPECT_FALSE(player->IsRewardVideoSkip());
+    record->uTotalIAP = 30;
+    EXPECT_TRUE(player->IsRewardVideoSkip());
 }
 
 }  // namespace

@@ -106,6 +106,16 @@ TEST_F(FightingTeam, SummonSpotsAreThoseOfTheCurrentFight) {
     }
 }
 
+TEST_F(FightingTeam, AnArenaFightIsAlwaysPlayedByTheCardAI) {
+    Player& side = Field({kHuman});
+    side.SetAutoSkill(false);
+    EXPECT_FALSE(side.IsAutoSkill()) << "a campaign fight";
+    Battle().LeaveBattleSetting();
+    SetUpFight(RoleRecord({kBeast}), eActivityTypePVP);
+    EXPECT_TRUE(Battle().IsPvp());
+    EXPECT_TRUE(side.IsAutoSkill());
+}
+
 TEST_F(FightingTeam, APetDiesWhenItsTimeIsUpAndFadesThreeSecondsLater) {
     Player& side = Field({kHuman});
     BeginFight();
