@@ -38,6 +38,17 @@ TEST(StepTrack, ARepeatingTrackShowsTheCycleBeingClaimed) {
     EXPECT_EQ(describe(5), "8+ 10 12 14 ");
 }
 
+TEST(StepTrack, LoginDaysPastAWholeCycleCountItsEveryStep) {
+    // 29 login days over thresholds 7, 14, 21 and 28 of a 28-day cycle: one whole cycle, one day into the next.
+    const std::vector<uint32_t> thresholds = {7, 14, 21, 28};
+    for (const auto& [claimed, due] : {std::pair{0u, true}, {3u, true}, {4u, false}}) {
+        const RepeatingTrack track{thresholds, 28, 29, claimed};
+        EXPECT_EQ(track.StepsReached(), 4u);
+        EXPECT_EQ(track.CanClaim(), due) << claimed;
+    }
+    EXPECT_EQ((RepeatingTrack{thresholds, 28, 48, 4}.StepsReached()), 6u) << "20 days into the second cycle";
+}
+
 /// A signed-in client whose requests are noted instead of sent.
 class ActivityCentre : public ClientFixture {
 protected:
