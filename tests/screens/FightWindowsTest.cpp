@@ -10,6 +10,7 @@
 #include "support/ClientFixture.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiBattle.h"
+#include "ui/battle/guiBattleResultAnalysis.h"
 #include "ui/battle/guiRewardPreview.h"
 #include "ui/battle/guiSelectTeam.h"
 #include "ui/battle/uiSkillCard.h"
@@ -264,6 +265,18 @@ TEST_F(FightWindows, StatisticsOutliveTheOpponentAndDrawItsNameLiterally) {
     EXPECT_EQ(pilot->Showing(half + "Head/Text(Name)")->Require<Text>()->PlainText(), rival->szName);
     EXPECT_TRUE(pilot->FindShowing(half + "Image (win)"));
     EXPECT_TRUE(pilot->FindShowing(half + "Grid(teamer)/Cell (0)"));
+
+    // A monster side has no head of its own, and its units are not heroes to count.
+    const auto monsters = std::make_shared<_stRoleInfo>(*rival);
+    monsters->uLevel = 0;
+    Screens().BattleResultAnalysis().ClearLogData();
+    Screens().BattleResultAnalysis().AddLastBattleData(LocalPlayer(), GameBattle::CreateTarget(monsters).get(), true,
+                                                       0);
+    Gui()->GetBattleResultAnalysisWnd()->UpdateUIInfo();
+    EXPECT_FALSE(pilot->FindShowing(half + "Head"));
+    EXPECT_FALSE(pilot->FindShowing(half + "Grid(teamer)/Cell (0)"));
+    EXPECT_TRUE(pilot->FindShowing(half + "Image (lose)"));
+    EXPECT_TRUE(pilot->FindShowing("Window(BattleResultAnalysis)/Image(Context)/Image (My)/Grid(teamer)/Cell (0)"));
 }
 
 }  // namespace
