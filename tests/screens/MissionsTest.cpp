@@ -202,6 +202,14 @@ TEST_F(Missions, AStoryReadAgainFinishesNothingAndTheEndedLineStaysOnItsLastStep
     Gui()->ShowWnd(eUIMainMissionType);
     EXPECT_EQ(Label(eUIMainMissionType, "Image (Main)/TextMeshPro Text (page)"), Format("{0}/{0}", (steps + 5) / 6));
     EXPECT_FALSE(At(eUIMainMissionType, "Image (MissionInfo)/Button (Finish)")->IsActiveSelf());
+    // The last page shows only the steps left over and goes no further.
+    EXPECT_FALSE(At(eUIMainMissionType, "Image (Main)/Button (next)")->Require<Button>()->IsInteractable());
+    EXPECT_TRUE(At(eUIMainMissionType, "Image (Main)/Button (pre)")->Require<Button>()->IsInteractable());
+    for (uint32_t cell = 0; cell < 6; ++cell) {
+        EXPECT_EQ(At(eUIMainMissionType, Format("Image (Main)/Image (Grid)/Cell ({0})", cell))->IsActiveSelf(),
+                  cell < (steps - 1) % 6 + 1)
+            << cell;
+    }
 
     Do("tap \"Window(MainMission)/Image(Context)/Image (MissionInfo)/Button (talk)\"\nrun 1.1");
     EXPECT_EQ(Requests([] { Gui()->GetMainMissionWnd()->OnClickMissionTalkClose(); }), 0);
