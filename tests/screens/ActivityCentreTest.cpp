@@ -5,6 +5,7 @@
 #include "data/tables/MissionDataConfig.h"
 #include "engine/host/Encoding.h"
 #include "engine/host/Http.h"
+#include "engine/host/Prefs.h"
 #include "net/transport/SocketManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/kit/World.h"
@@ -120,6 +121,21 @@ TEST_F(ActivityCentre, WebRepliesSetFlagsAndFetchMails) {
     Open(guiRirActivity::kOtherTab);
     EXPECT_FLOAT_EQ(In("Image (other)/Image (forus)/Image (reward)/Image(Bar)/Bar")->Require<Image>()->FillAmount(),
                     0.6f);
+}
+
+TEST_F(ActivityCentre, TheInvitationScoreShowsTheLastOneKnownUntilTheServiceAnswers) {
+    const auto score = [] {
+        Open(guiRirActivity::kOtherTab);
+        return In("Image (other)/Image (forus)/Image (reward)/TextMeshPro Text (score)")->Require<Text>()->PlainText();
+    };
+    Prefs::SetInt(Format("VOST_RIR_FSCORE{0}", LocalPlayer()->GetRoleId()), 600);
+    Record().uCampaignLevel = 2;
+    Centre().RequestOnLogin();
+    EXPECT_EQ(score(), "600");
+    // A newcomer has no invitation score yet: it asks only for the new-server reward.
+    Record().uCampaignLevel = 1;
+    Centre().RequestOnLogin();
+    EXPECT_EQ(score(), "0");
 }
 
 TEST_F(ActivityCentre, WebRequestsKeepTheirKeyOrder) {
