@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "net/transport/DataBuffer.h"
 #include "net/wire/Encrypt.h"
 
@@ -28,11 +30,12 @@ void DecipherAndFrameOneRead(benchmark::State& state) {
     Encrypt cipher;
     cipher.EncryptBuff(received);
     DataBuffer stream;
-    Bytes chunk;
     for (auto _ : state) {
-        chunk = received;
-        cipher.DecryptBuff(chunk, false);
-        stream.AddBuffer(chunk);
+        // As the socket would receive it.
+        const std::span room = stream.Reserve(received.size());
+        std::memcpy(room.data(), received.data(), received.size());
+        cipher.DecryptBuff(room, false);
+        stream.Commit(room.size());
         for (sSocketData out; stream.GetData(out);) benchmark::DoNotOptimize(out._data.data());
     }
     state.SetBytesProcessed(state.iterations() * kReadSize);

@@ -1,5 +1,7 @@
 #include "net/transport/DataBuffer.h"
 
+#include <algorithm>
+
 namespace tarnvale {
 
 Bytes DataToBytes(eProtocalCommand command, std::span<const uint8_t> body) {
@@ -18,12 +20,24 @@ DataBuffer::DataBuffer(int32_t minBuffLen) {
 }
 
 void DataBuffer::AddBuffer(std::span<const uint8_t> data) {
-    _buff.erase(_buff.begin(), _buff.begin() + std::exchange(_consumed, 0));
-    _buff.insert(_buff.end(), data.begin(), data.end());
+    std::ranges::copy(data, Reserve(data.size()).begin());
+    Commit(data.size());
+}
+
+std::span<uint8_t> DataBuffer::Reserve(size_t count) {
+    const auto held = _buff.begin() + static_cast<ptrdiff_t>(_consumed);
+    std::copy(held, _buff.begin() + static_cast<ptrdiff_t>(_end), _buff.begin());
+    _end -= std::exchange(_consumed, 0);
+    if (_buff.size() < _end + count) _buff.resize(_end + count);
+    return std::span(_buff).subspan(_end, count);
+}
+
+void DataBuffer::Commit(size_t count) {
+    _end = std::min(_end + count, _buff.size());
 }
 
 bool DataBuffer::GetData(sSocketData& frame) {
-    const std::span<const uint8_t> held = std::span(_buff).subspan(_consumed);
+    const std::span<const uint8_t> held = std::span(_buff).first(_end).subspan(_consumed);
     if (held.size() < Constants::HEAD_LEN) return false;
     const size_t length = held[0] | held[1] << 8;
     if (length < Constants::HEAD_LEN) throw MalformedMessage("frame shorter than its header");

@@ -22,13 +22,19 @@ public:
     explicit DataBuffer(int32_t minBuffLen = 0);
 
     void AddBuffer(std::span<const uint8_t> data);
+    /// Room for `count` more bytes, to receive and decipher in place, which spares a copy of every read. Only what
+    /// `Commit` then counts is framed; the room lasts until the next call.
+    std::span<uint8_t> Reserve(size_t count);
+    void Commit(size_t count);
     // Takes the front frame once it is whole. Throws MalformedMessage on a length shorter than the header, after which
     // the stream cannot be framed again.
     bool GetData(sSocketData& frame);
 
 private:
+    /// Framed bytes, then those not yet framed up to `_end`; the rest is room.
     Bytes _buff;
     size_t _consumed = 0;
+    size_t _end = 0;
 };
 
 }  // namespace tarnvale

@@ -76,11 +76,10 @@ private:
 
     void ReceiveFrames() {
         DataBuffer frames(kReadBytes);
-        Bytes chunk(kReadBytes);
-        while (const size_t count = _socket.Receive(chunk)) {
-            const std::span received(chunk.data(), count);
-            _encrypt.DecryptBuff(received);
-            frames.AddBuffer(received);
+        for (std::span room = frames.Reserve(kReadBytes); const size_t count = _socket.Receive(room);
+             room = frames.Reserve(kReadBytes)) {
+            _encrypt.DecryptBuff(room.first(count));
+            frames.Commit(count);
             for (sSocketData frame; frames.GetData(frame); ++_framesReceived) {
                 // The low numbers are local events, which a peer must not be able to pose as.
                 if (frame._protocallType <= _MSGSCK_CLIENT_CONNECT_RECONNECTCALL) continue;
