@@ -52,7 +52,8 @@ const SkillData* SkillInSlot(const IMolin& boss, size_t slot) {
 float PercentDealt(const GuildBossData* boss, uint32_t healthLeft) {
     if (!boss || boss->uBossHp == 0) return 100;
     const uint64_t dealt = boss->uBossHp - std::min(healthLeft, boss->uBossHp);
-    return static_cast<float>(dealt * 100 * 100 / boss->uBossHp) / 100;
+    const uint64_t hundredths = dealt * 100 * 100 / boss->uBossHp;
+    return static_cast<float>(hundredths) / 100;
 }
 
 }  // namespace
