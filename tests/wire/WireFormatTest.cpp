@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "net/wire/Encrypt.h"
 #include "net/wire/Messages.h"
 
@@ -38,6 +39,18 @@ TEST(Cipher, KeyStreamIsKnownContinuousAndWraps) {
     EXPECT_NE(Bytes(stream.begin() + 256, stream.begin() + 272), start);
     cipher.DecryptBuff(stream);
     EXPECT_EQ(stream, Bytes(stream.size()));
+}
+
+TEST(Cipher, AKeyWhoseTableMissesItsSeedIsLoggedAndStillUsed) {
+    std::vector<std::string> logged;
+    const auto listener = Log::Listen([&](const LogEntry& entry) { logged.push_back(entry.text); });
+    Encrypt poor({.key1 = 0, .key2 = CipherKeys().key2});
+    Log::Deliver();
+    EXPECT_EQ(logged, std::vector<std::string>{"Encrypt Init Error!fst1"});
+    Bytes bytes(4);
+    poor.EncryptBuff(bytes);
+    poor.DecryptBuff(bytes);
+    EXPECT_EQ(bytes, Bytes(4));
 }
 
 TEST(ByteStream, ValuesHaveTheirWireForm) {
