@@ -5,6 +5,7 @@
 #include "core/base/Singleton.h"
 #include "core/base/ValueHolders.h"
 #include "engine/base/Json.h"
+#include "engine/host/Device.h"
 
 namespace tarnvale {
 
@@ -51,6 +52,7 @@ TEST(ValueHolders, PairsAndListsParse) {
 
 TEST(GobalFun, TextsChangeFormAtTheirLimits) {
     using G = GobalFun;
+    Device::SetLanguageName("ChineseSimplified");
     const std::pair<std::string, const char*> cases[] = {{G::FormatLeaveTime(0, false), "00:00"},
                                                          {G::FormatLeaveTime(59, true), "59s"},
                                                          {G::FormatLeaveTime(60, true), "1:00"},
@@ -69,6 +71,11 @@ TEST(GobalFun, TextsChangeFormAtTheirLimits) {
                                                          {G::FormatDiscountValueCN(400), "2.5折"},
                                                          {G::FormatDiscountValueCN(300), "3.33折"}};
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    // A player who does not read Chinese gets the other form whatever the caller asks.
+    Device::SetLanguageName("English");
+    EXPECT_EQ(G::FormatLeaveTime(90061, false), "1d 1h");
+    EXPECT_EQ(G::FormatLeaveTime(3725, false), "1:02:05");
+    Device::SetLanguageName("");
     for (const auto& [from, to] : std::map<uint32_t, uint32_t>{
              {9'999, 9'999}, {12'345, 12'340}, {1'234'567, 1'234'000}, {123'456'789, 123'450'000}}) {
         EXPECT_EQ(G::SimpleNumber(from), to);

@@ -5,6 +5,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/host/Device.h"
 #include "engine/scene/Node.h"
 
 namespace tarnvale {
@@ -68,7 +70,16 @@ std::string GobalFun::GetVersion() {
     return Format("V {0}.{1}.{2}", 1, 1, 93);
 }
 
+bool GobalFun::ReadsChinese() {
+    const std::string language = Device::LanguageName();
+    const std::string lower = ToLower(language);
+    return Contains(language, "zh-") || Contains(language, "Chinese") || lower == "zh" || lower == "cn" ||
+           lower == "chinese";
+}
+
+// The time is shown in the player's language; the Chinese units only to those who read them.
 std::string GobalFun::FormatLeaveTime(uint32_t sec, bool bForceNotCN) {
+    bForceNotCN = bForceNotCN || !ReadsChinese();
     const uint32_t hours = sec / kSecondsPerHour;
     const uint32_t minutes = sec % kSecondsPerHour / kSecondsPerMinute;
     const uint32_t seconds = sec % kSecondsPerMinute;

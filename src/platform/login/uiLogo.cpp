@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Strings.h"
-#include "engine/host/Device.h"
+#include "core/base/GobalFun.h"
 #include "ui/framework/Nodes.h"
 #include "ui/framework/guiManager.h"
 
@@ -17,13 +16,6 @@ constexpr std::array<uint32_t, 4> kLitTicks{1, 3, 4, 7};
 constexpr uint32_t kLastTick = 20;
 constexpr float kFadeSeconds = 0.5f;
 
-bool ReadsChinese() {
-    const std::string language = Device::LanguageName();
-    const std::string lower = ToLower(language);
-    return Contains(language, "zh-") || Contains(language, "Chinese") || lower == "zh" || lower == "cn" ||
-           lower == "chinese";
-}
-
 }  // namespace
 
 uiLogo* uiLogo::Attach(Node* place) {
@@ -34,7 +26,7 @@ uiLogo* uiLogo::Attach(Node* place) {
 }
 
 void uiLogo::OnCreate() {
-    SetShown(GetNode(), "Image (2)", ReadsChinese());
+    SetShown(GetNode(), "Image (2)", GobalFun::ReadsChinese());
     InvokeRepeating(kFlicker, kFlickerDelay, kTickSeconds, [this] { LogoLightEffect(); });
 }
 
