@@ -30,16 +30,16 @@ struct Refusal {
 };
 constexpr Refusal kRefusals[] = {
     {"accountorpassworderror", eKXAAccountPwdError, true},
-    {"ip too more", 9004, true},
-    {"register failed", 9005, true},
-    {"phonereg-signtoken", 9006},
-    {"phonereg-waiting", 9007},
-    {"phonereg-oneipperday10", 9008},
-    {"phonereg-database", 9005},
-    {"phonereg-codeerror1", 9009},
-    {"phonereg-codeerror2", 9010},
-    {"phonereg-codeerror3", 9027},
-    {"login error too more", 9011},
+    {"ip too more", eKXAIpCreateTooMore, true},
+    {"register failed", eKXARegisterAccountFailed, true},
+    {"phonereg-signtoken", eKXAPhoneRegSignTokenError},
+    {"phonereg-waiting", eKXAPhoneRegWaiting},
+    {"phonereg-oneipperday10", eKXAPhoneRegPerIpPerdayMax},
+    {"phonereg-database", eKXARegisterAccountFailed},
+    {"phonereg-codeerror1", eKXAPhoneRegLoginError1},
+    {"phonereg-codeerror2", eKXAPhoneRegLoginError2},
+    {"phonereg-codeerror3", eKXAPhoneRegLoginError3},
+    {"login error too more", eKXALoginErrorTooMore},
 };
 
 KXServerInfo ServerFrom(const Json::Array& values) {

@@ -35,9 +35,12 @@ bool HasCountDown(_eActivityType activity) {
 }
 
 /// The better a player's peak rank, the more of the opponent's teams stay hidden.
+constexpr uint32_t kFirstTeamHiddenUpToRank = 29;
+constexpr uint32_t kSecondTeamHiddenUpToRank = 99;
+
 bool IsOpponentHidden(_eActivityType activity, uint32_t peakRank) {
-    if (activity == eActivityTypePeakPVPI) return peakRank >= 1 && peakRank <= 29;
-    if (activity == eActivityTypePeakPVPII) return peakRank >= 1 && peakRank <= 99;
+    if (activity == eActivityTypePeakPVPI) return peakRank >= 1 && peakRank <= kFirstTeamHiddenUpToRank;
+    if (activity == eActivityTypePeakPVPII) return peakRank >= 1 && peakRank <= kSecondTeamHiddenUpToRank;
     return activity == eActivityTypePeakPVPIII;
 }
 

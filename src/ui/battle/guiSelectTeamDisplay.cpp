@@ -8,6 +8,7 @@
 #include "ui/battle/DuelHeads.h"
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiSelectTeam.h"
+#include "ui/heroes/guiTeamSkillDetail.h"
 #include "ui/heroes/uiRaceMenu.h"
 
 namespace tarnvale {
@@ -217,11 +218,11 @@ void guiSelectTeam::UpdateLevelTitle() {
 void guiSelectTeam::OnClickSelfInfo() {
     if (Player* player = LocalPlayer()) player->SetNewFunctionOpenMask(eSRaceAddonTip);
     SetShown(_tfInfo, "Image (vs)/newfun", false);
-    Gui()->ShowWnd(eUITeamSkillDetailType, 0);
+    Gui()->ShowWnd(eUITeamSkillDetailType, guiTeamSkillDetail::kOwnTeam);
 }
 
 void guiSelectTeam::OnClickTargetInfo() {
-    Gui()->ShowWnd(eUITeamSkillDetailType, 1);
+    Gui()->ShowWnd(eUITeamSkillDetailType, guiTeamSkillDetail::kOpponent);
 }
 
 void guiSelectTeam::OnClickRule() {

@@ -44,8 +44,17 @@ void SetLocalX(Node* node, float x) {
     node->SetLocalPosition({x, node->LocalPosition().y, 0});
 }
 
-int32_t SkinOfSummon(uint32_t value) {
-    return value <= 2000 ? 1 : value <= 3000 ? 2 : 3;
+// The luckier the summon, the finer the banner it is announced on.
+constexpr uint32_t kPlainBannerLuck = 2000;
+constexpr uint32_t kSilverBannerLuck = 3000;
+constexpr int32_t kPlainBanner = 1;
+constexpr int32_t kSilverBanner = 2;
+constexpr int32_t kGoldBanner = 3;
+constexpr float kFirstSummonBroadcastDelay = 5;
+constexpr float kNextSummonBroadcastDelay = 3;
+
+int32_t SkinOfSummon(uint32_t luck) {
+    return luck <= kPlainBannerLuck ? kPlainBanner : luck <= kSilverBannerLuck ? kSilverBanner : kGoldBanner;
 }
 
 }  // namespace
@@ -142,14 +151,15 @@ bool guiScreenTip::IsTVEmptyTime() const {
 
 void guiScreenTip::ShowOqiTV(const std::string& szTV, uint32_t uValue) {
     _listOqiTVDelay.push_back({.szTip = szTV, .uValue = uValue});
-    if (!IsInvoking("DelayShowOqiTV")) Invoke("DelayShowOqiTV", 5, [this] { DelayShowOqiTV(); });
+    if (!IsInvoking("DelayShowOqiTV"))
+        Invoke("DelayShowOqiTV", kFirstSummonBroadcastDelay, [this] { DelayShowOqiTV(); });
 }
 
 void guiScreenTip::DelayShowOqiTV() {
     if (_listOqiTVDelay.empty()) return;
     ShowTV(_listOqiTVDelay.front().szTip, SkinOfSummon(_listOqiTVDelay.front().uValue));
     _listOqiTVDelay.pop_front();
-    if (!_listOqiTVDelay.empty()) Invoke("DelayShowOqiTV", 3, [this] { DelayShowOqiTV(); });
+    if (!_listOqiTVDelay.empty()) Invoke("DelayShowOqiTV", kNextSummonBroadcastDelay, [this] { DelayShowOqiTV(); });
 }
 
 Node* guiScreenTip::CreateFlyEffect(const std::string& name) {
