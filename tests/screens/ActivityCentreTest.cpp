@@ -3,6 +3,7 @@
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
 #include "data/tables/MissionDataConfig.h"
+#include "engine/controls/InputField.h"
 #include "engine/host/Encoding.h"
 #include "engine/host/Http.h"
 #include "engine/host/Prefs.h"
@@ -136,6 +137,23 @@ TEST_F(ActivityCentre, TheInvitationScoreShowsTheLastOneKnownUntilTheServiceAnsw
     Record().uCampaignLevel = 1;
     Centre().RequestOnLogin();
     EXPECT_EQ(score(), "0");
+}
+
+TEST_F(ActivityCentre, AnInvitationCodeMustBeEightHexDigitsOfSomeoneElse) {
+    Open(guiRirActivity::kOtherTab);
+    auto* field = In("Image (other)/Image (forus)/Image (recommend)/InputField (code)")->Require<InputField>();
+    const std::string own = Format("{0:x8}", LocalPlayer()->GetRoleId());
+    const struct {
+        std::string code;
+        bool asks;
+    } cases[] = {{ToUpper(own), false}, {own, false}, {"0000ab", false}, {"0000zz01", false}, {"00000001", true}};
+    for (const auto& [code, asks] : cases) {
+        const size_t before = Http::PendingCount();
+        field->SetText(code);
+        Click("Image (other)/Image (forus)/Image (recommend)/Button (Blind)");
+        EXPECT_EQ(Http::PendingCount() > before, asks) << code;
+        Do("run 1");
+    }
 }
 
 TEST_F(ActivityCentre, WebRequestsKeepTheirKeyOrder) {
