@@ -156,6 +156,23 @@ TEST_F(ActivityCentre, AnInvitationCodeMustBeEightHexDigitsOfSomeoneElse) {
     }
 }
 
+TEST_F(ActivityCentre, ASubscriptionNeedsAnElevenCharacterNumberOrAnAddress) {
+    Open(guiRirActivity::kOtherTab, 1);
+    auto* field = In("Image (other)/Image (newserver)/InputField (Phone)")->Require<InputField>();
+    const struct {
+        const char* contact;
+        bool asks;
+    } cases[] = {{"abcdefghijk", true}, {"0123456789", false}, {"ann@vale.io", true},      {"a.b-c@x.y.de", true},
+                 {"ann@vale", false},   {"@vale.io", false},   {"ann@vale.toolong", false}};
+    for (const auto& [contact, asks] : cases) {
+        const size_t before = Http::PendingCount();
+        field->SetText(contact);
+        Click("Image (other)/Image (newserver)/Button");
+        EXPECT_EQ(Http::PendingCount() > before, asks) << contact;
+        Do("run 1");
+    }
+}
+
 TEST_F(ActivityCentre, WebRequestsKeepTheirKeyOrder) {
     const Json request = guiRirActivity::AllocBaseParam("like");
     std::string keys;
