@@ -77,7 +77,12 @@ class Pilot:
 
     def close(self):
         self.process.stdin.close()
-        return self.process.wait(PATIENCE_SECONDS)
+        try:
+            return self.process.wait(PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            return "killed, as it did not end"
 
 
 def main():
