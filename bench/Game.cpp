@@ -71,10 +71,16 @@ struct Session : Pilot {
     }
 };
 
-/// Runs and draws frames. With "rasterise:0" Mesa's driver discards the drawing, which leaves logic and submission.
+/// The client draws from its start, and some work is done while a scene loads only when it does. With "rasterise:0"
+/// Mesa's driver discards the drawing, which leaves logic and submission.
+void StartDrawing(const benchmark::State& state, Session& session) {
+    setenv("GALLIUM_NOOP", state.range(0) ? "0" : "1", 1);
+    session.Drawing();
+}
+
+/// Runs and draws frames; `StartDrawing` must have been called.
 void MeasureFrames(
     benchmark::State& state, Session& session, const std::function<void()>& act = [] {}) {
-    setenv("GALLIUM_NOOP", state.range(0) ? "0" : "1", 1);
     Renderer& renderer = session.Drawing();
     for (int warmUp = 0; warmUp < 10; ++warmUp) session.Step(), renderer.Draw();
     std::vector<double> own;
@@ -97,6 +103,7 @@ void MeasureFrames(
 
 void FightFrames(benchmark::State& state) {
     Session session;
+    StartDrawing(state, session);
     session.Do("signin");
     session.StartFight();
     MeasureFrames(state, session);
@@ -104,6 +111,7 @@ void FightFrames(benchmark::State& state) {
 
 void DungeonFrames(benchmark::State& state) {
     Session session;
+    StartDrawing(state, session);
     session.Do("signin");
     for (const auto& hero : LocalPlayer()->GetAdventureList(1, 15, true)) hero->GetInfo()->setAdventureTeamer(true);
     Net()->Request_CopymapAction(LocalPlayer(), true, eCAEnter, eActivityTypeForbiddenLand);
@@ -114,6 +122,7 @@ void DungeonFrames(benchmark::State& state) {
 
 void HeroListFrames(benchmark::State& state) {
     Session session;
+    StartDrawing(state, session);
     session.Do("signin");
     session.ShowCrowd();
     Input::Post({InputEvent::Type::PointerMove, ScreenSize() / 2.0f});

@@ -8,9 +8,11 @@
 #include "core/screens/Screens.h"
 #include "data/DataManager.h"
 #include "data/tables/CampaignLevelConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/Physics.h"
@@ -22,6 +24,8 @@ namespace tarnvale {
 namespace {
 
 constexpr const char* kSceneFolder = "prefabs/battlescene/";
+/// The pictures that effects' particles and beams draw from.
+constexpr const char* kEffectPictures = "fx/pictures";
 constexpr int kStandingPoints = 9;
 /// The points behind the team, where reserves and some summons appear.
 constexpr uint32_t kFirstBackPoint = 5;
@@ -29,6 +33,16 @@ constexpr uint32_t kBackSummonSpots = 3;
 // The children of an own standing point.
 constexpr int kEmptySlotMarker = 0;
 constexpr int kFloorMarker = 1;
+
+/// Rasterising an effect's picture when it is first drawn costs that frame of the fight up to a couple of
+/// milliseconds; the loading of the arena hides it.
+void WarmEffectPictures() {
+    Renderer* renderer = Renderer::Current();
+    if (!renderer) return;
+    std::vector<const Sprite*> pictures;
+    for (const std::string& path : Assets::List(kEffectPictures, ".svg")) pictures.push_back(LoadSprite(path));
+    renderer->WarmWorldPictures(pictures);
+}
 
 std::string CampaignScene(uint32_t level) {
     const auto* row = Tables()->GetCampaignLevelConfig()->GetLevelData(level);
@@ -97,6 +111,7 @@ bool GameBattle::LoadBattleScene(const std::string& path) {
         return false;
     }
     _sLastBattleScene = path;
+    WarmEffectPictures();
     return true;
 }
 

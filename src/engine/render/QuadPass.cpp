@@ -66,6 +66,16 @@ void QuadPass::Prepare() {
     Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
+const Atlas::Region& QuadPass::RegionOf(const Sprite* picture) {
+    if (!picture) return _atlas.White();
+    const float longSide = std::max(picture->Size().x, picture->Size().y);
+    return _atlas.OfSprite(*picture, std::min(1.0f, kMaxPicturePixels / longSide));
+}
+
+void QuadPass::Warm(const Sprite& picture) {
+    RegionOf(&picture);
+}
+
 void QuadPass::Draw(DrawList& list) {
     if (list.quads.empty()) return;
     if (!_program) Prepare();
@@ -73,9 +83,7 @@ void QuadPass::Draw(DrawList& list) {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     for (const DrawList::Quad& quad : list.quads) {
-        const float longSide = quad.sprite ? std::max(quad.sprite->Size().x, quad.sprite->Size().y) : 1;
-        const Atlas::Region& region =
-            quad.sprite ? _atlas.OfSprite(*quad.sprite, std::min(1.0f, kMaxPicturePixels / longSide)) : _atlas.White();
+        const Atlas::Region& region = RegionOf(quad.sprite);
         if (!region.texture) continue;
         const bool onTop = quad.order > 0;
         if (batches.empty() || batches.back().texture != region.texture || batches.back().onTop != onTop) {

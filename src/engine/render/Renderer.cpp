@@ -53,6 +53,10 @@ void Renderer::Finish() {
     glFinish();
 }
 
+void Renderer::WarmWorldPictures(std::span<const Sprite* const> pictures) {
+    _parts->world.WarmPictures(pictures);
+}
+
 int Renderer::DrawCalls() const {
     return Gl::DrawCalls();
 }

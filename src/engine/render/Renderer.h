@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "engine/assets/Sprite.h"
 
@@ -24,6 +25,9 @@ public:
     int DrawCalls() const;
     /// Draws a frame and reads it back.
     Bitmap Capture();
+    /// Rasterises pictures of particles and other quads in the world before they are first drawn, which would
+    /// otherwise cost that frame up to a couple of milliseconds each.
+    void WarmWorldPictures(std::span<const Sprite* const> pictures);
 
 private:
     struct Parts;

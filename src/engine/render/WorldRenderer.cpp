@@ -48,6 +48,12 @@ bool CoversScreen(const Camera& camera) {
 
 WorldRenderer::WorldRenderer(GlPainter& painter) : _painter(painter), _quads(painter.GetAtlas()) {}
 
+void WorldRenderer::WarmPictures(std::span<const Sprite* const> pictures) {
+    for (const Sprite* picture : pictures) {
+        if (picture) _quads.Warm(*picture);
+    }
+}
+
 void WorldRenderer::Draw(int width, int height) {
     std::vector<Camera*> cameras = Camera::Running();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,7 @@ public:
 
     /// Draws into the window, which must be cleared. It leaves depth testing and culling off.
     void Draw(int width, int height);
+    void WarmPictures(std::span<const Sprite* const> pictures);
 
 private:
     void DrawView(const Camera& camera, Vec2 screen);
