@@ -87,6 +87,10 @@ const Case kHits[] = {
     {"no attack against no defence keeps the flat bonus", 100, [](Blow& b) {
         b.hero.Set(eRAAttack, 0); b.foe.Set(eRADefence, 0);
         b.Give(b.hero, eStatusTypeExtDamageBaseNormalAttackAndAttrType, {100, 23}); }},
+    // 500 x 10, + 100, x 1.5, + 1250 of the foe's 10000 HP, x 0.8: any other order gives another number.
+    {"the steps keep their order", 7120, [](Blow& b) {
+        b.Powers(80000, 20000); b.Give(b.hero, eStatusTypeExtDamageBaseNormalAttackAndAttrType, {100, 22});
+        b.Give(b.foe, eStatusTypeXDamange, {0.5f}); b.step._fDamageHPHPPercent = 0.125f; b.foe.SetBattlePosition(1); }},
     {"saturates", INT32_MAX, [](Blow& b) { b.hero.Set(eRAAttack, 1e12f); }},
     {"a missing step", 0, [](Blow& b) { b.RowOf(b.skill)._listSkillStep.clear(); }},
     {"immunity", 0, [](Blow& b) { b.Give(b.foe, eStatusTypeImmunityAllDamage); }},
