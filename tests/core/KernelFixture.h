@@ -24,7 +24,8 @@ protected:
 
         TableText texts;
         texts.Row({{0, 609}, {2, "You came {0}."}}).Row({{0, 8135}, {2, "{0} beat {1} for place {2}"}});
-        for (const uint32_t id : {512, 600, 608, 663, 8128, 8133, 8136, 8139, 8141, 8171, 8172, 8217, 8219, 8280}) {
+        for (const uint32_t id :
+             {512, 600, 608, 663, 8010, 8128, 8133, 8136, 8139, 8141, 8171, 8172, 8217, 8219, 8280}) {
             texts.Row({{0, id}, {2, Format("<{0}>", id)}});
         }
         LoadTables({{"m_item", items}, {"m_gametext_plus", texts}, {"badname", TableText().Row({{0, "rude"}})}});

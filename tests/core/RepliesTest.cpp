@@ -167,6 +167,34 @@ TEST_F(Replies, StrengtheningUsesUpOnlyTheItemsAfterItsChangeList) {
     EXPECT_TRUE(LocalPlayer()->GetBackPackage()->GetItem(1));
 }
 
+// Without a place a player counts as the last of the arena's 500, and an undecided peak round leads to the next.
+TEST_F(Replies, AFightResultReportsThePlacesGainedOrOpensTheNextPeakRound) {
+    constexpr uint32_t kUndecided = 0xFFFFFFFF;
+    const std::tuple<uint16_t, uint32_t, std::string> places[] = {
+        {0, 37, "place 463"}, {37, 0, "place -463"}, {40, 37, "place 3"}, {37, 37, "place 0"}};
+    for (const auto& [before, after, change] : places) {
+        Data().usPVPRank = before;
+        Data().uPVPScore = 1000;
+        Deliver(Action(actionChallengeFinish, eActivityTypePVP, {0, 0, 1, after, 1010}));
+        EXPECT_EQ(screens.Take(), Lines{"result True score 10 " + change}) << before << " " << after;
+        EXPECT_TRUE(screens.IsWndShow(eUIBattleResultType));
+        screens.HideAllWnd();
+    }
+
+    Data().idPeakTarget = 42;
+    Data().usPVPRank = 37;
+    for (const uint32_t round : {eActivityTypePeakPVPI, eActivityTypePeakPVPII}) {
+        Deliver(Action(actionChallengeFinish, round, {0, 0, 1, kUndecided}));
+        EXPECT_EQ(screens.Take(), Lines()) << round;
+        EXPECT_TRUE(screens.IsWndShow(eUISelectTeamType));
+        EXPECT_FALSE(screens.IsWndShow(eUIBattleResultType));
+        screens.HideAllWnd();
+    }
+    Deliver(Action(actionChallengeFinish, eActivityTypePeakPVPIII, {0, 0, 1, kUndecided}));
+    EXPECT_TRUE(screens.IsWndShow(eUIBattleResultType));
+    EXPECT_EQ(Data().usPVPRank, 37);
+}
+
 TEST_F(Replies, AShortListOfArenaTargetsEmptiesTheOtherSlots) {
     Data().arrPVPTargets.fill(9);
     MSG_INFO_ACTION reply = Action(actionReflashPvpTargets, 0, {0, 1});
@@ -197,6 +225,43 @@ TEST_F(Replies, GuildJobsKeepTheScoreAndEndWithTheMembership) {
         EXPECT_EQ(Kernel()->GetGuildInfo(), nullptr);
         EXPECT_FALSE(screens.IsWndShow(eUIGuildLobbyType));
     }
+}
+
+TEST_F(Replies, GuildNoticesTouchOnlyWhatIsLoaded) {
+    // A refusal carries no guild record, which a reason of 0 would bring (that one reads as a success).
+    const std::pair<uint32_t, Lines> refusals[] = {{1, {"tip <8139>"}}, {2, {"tip <8010>"}}, {3, {}}};
+    for (const auto& [reason, tip] : refusals) {
+        Deliver(Action(actionGuildCreate, 0, {0, reason}));
+        EXPECT_EQ(screens.Take(), tip) << reason;
+    }
+
+    // Another player joins while the own guild has not arrived: his application goes, nothing else is there to change.
+    auto apply = std::make_shared<_stGuildApply>();
+    apply->idPlayer = 200001;
+    Kernel()->AddGuildApply(apply);
+    MSG_INFO_ACTION joined = Action(actionGuildWApplyAccept, 0, {0, 55});
+    joined.stRoleBase = Entry(200001);
+    Deliver(joined);
+    EXPECT_EQ(Kernel()->GetGuildApplyAmount(), 0u);
+    EXPECT_EQ(Kernel()->GetGuildInfo(), nullptr);
+    EXPECT_EQ(Data().idGuild, 0u);
+
+    FoundGuild();
+    MSG_INFO_ACTION other = Action(actionGuildWGetInfo);
+    other.stGuildInfo = std::make_shared<_stGuildInfo>();
+    other.stGuildInfo->idGuild = 56;
+    Deliver(other);
+    EXPECT_EQ(Kernel()->GetGuildInfo()->idGuild, 55u);
+
+    const size_t logged = Kernel()->_listGuildBlog.size();
+    Deliver(Action(actionGuildWLevelExpTC, 4, {900}));
+    Deliver(Action(actionGuildWLevelExpTC, 3, {100}));
+    EXPECT_EQ(Kernel()->GetGuildInfo()->ucLevel, 3);
+    EXPECT_EQ(Kernel()->_listGuildBlog.size(), logged + 1);
+
+    Kernel()->GetGuildInfo()->ucMemCnt = 0;
+    Deliver(Action(actionGuildWKickMember, 200001, {1}));
+    EXPECT_EQ(Kernel()->GetGuildInfo()->ucMemCnt, 0);
 }
 
 TEST_F(Replies, ABitNumberOutOfRangeSkipsOnlyItsOwnStep) {
