@@ -4,6 +4,7 @@
 #include "battle/PetMolin.h"
 #include "core/screens/Screens.h"
 #include "data/tables/RobotConfig.h"
+#include "model/AttrFormula.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "support/FightFixture.h"
@@ -77,6 +78,21 @@ TEST_F(Attributes, BasePercentRaisesOnlyTheGrownPart) {
     EXPECT_EQ(hero.GetMaxHp(), 3900u);  // (100 + 2000 x 1.25) x 1.5
     EXPECT_EQ(hero.GetAttr()->GetVal(eRADodge), 150);
     EXPECT_EQ(hero.GetAttr()->GetVal(eRAHPBasePercent), 0);
+}
+
+TEST_F(Attributes, FinalValuesKeepTheServersOrderInSinglePrecision) {
+    RoleAttr flat, born, total;
+    flat.SetVal(eRAHP, 123.456);
+    born.SetVal(eRAHP, 1000.1);
+    born.SetVal(eRAAttack, 10.3);
+    total.SetVal(eRAHPBasePercent, 0.137);
+    total.SetVal(eRAHPAllPer, 0.291);
+    const RoleAttr final = CombineAttr(flat, born, total);
+    // (123.456 + 1000.1 x 1.137) x 1.291 in floats; spreading the last factor over the sum gives 1627.39539.
+    EXPECT_EQ(final.GetVal(eRAHP), 1627.39551f);
+    EXPECT_EQ(final.GetVal(eRAAttack), 10.3f);
+    // 1627.39551 x 0.5 + 10.3 x 4 = 854.897766, cut to 854.
+    EXPECT_EQ(IRole::CalaculateFightValue(&final), 854u);
 }
 
 TEST_F(Attributes, ResonanceRaisesLevelAndSkillsUpToTheStarCap) {
