@@ -28,6 +28,9 @@ constexpr uint32_t kTenSpins = 10;
 /// Heroes below this step are the ones dismissed automatically.
 constexpr uint32_t kLowestKeptStep = 2;
 constexpr uint32_t kLowestEliteStep = 4;
+/// The luck that a summoned hero adds, by its step.
+constexpr uint32_t kCommonHeroLuck = 10;
+constexpr uint32_t kUncommonHeroLuck = 100;
 /// The luck value of a rare hero; a broadcast names one hero for each such amount.
 constexpr uint32_t kRareHeroLuck = 1000;
 
@@ -35,8 +38,8 @@ using BroadcastHeroes = std::array<uint32_t, 4>;
 
 uint32_t LuckValue(const _stMolinInfo& hero) {
     switch (static_cast<uint32_t>(hero.ucStepLev)) {
-        case 1: return 10;
-        case 2: return 100;
+        case 1: return kCommonHeroLuck;
+        case 2: return kUncommonHeroLuck;
         default: return kRareHeroLuck;
     }
 }

@@ -23,9 +23,14 @@ constexpr float kCardSeconds = 0.1f;
 constexpr float kHighGradeCardSeconds = 1.5f;
 constexpr float kModelSeconds = 3.5f;
 
+// The luck panel counts the third step with the second, unlike the summoner's achievement.
+constexpr uint32_t kCommonLuck = 10;
+constexpr uint32_t kUncommonLuck = 100;
+constexpr uint32_t kRareLuck = 1000;
+
 uint32_t LuckOf(uint32_t step) {
-    if (step == 1) return 10;
-    return step == 2 || step == 3 ? 100 : 1000;
+    if (step == 1) return kCommonLuck;
+    return step == 2 || step == 3 ? kUncommonLuck : kRareLuck;
 }
 
 const MolinData* RowOf(const _stMolinInfo& hero) {

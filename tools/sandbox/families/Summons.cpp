@@ -16,6 +16,10 @@ constexpr uint32_t kWishStep = 4;
 constexpr uint32_t kRareStep = 2;
 constexpr uint32_t kTutorialStep = 3;
 constexpr uint32_t kTutorialSummons = 12;
+// The luck that the summoner's achievement counts for a hero of step 1, 2 and above.
+constexpr uint32_t kCommonLuck = 10;
+constexpr uint32_t kUncommonLuck = 100;
+constexpr uint32_t kRareLuck = 1000;
 
 const std::vector<Entry>& Pool(const Role& role, uint32_t id) {
     return Found(MarketOf(role).GetPool(id), "no such summon pool").listData;
@@ -112,7 +116,7 @@ void Spin(Role& role, Request& request) {
             continue;
         }
         const uint32_t step = SummonInto(reply, role, entry.idMix, entry.uQuality).ucStepLev;
-        role.CountAchievement(eATSpinOQiTotalValue, step == 1 ? 10 : (step == 2 ? 100 : 1000));
+        role.CountAchievement(eATSpinOQiTotalValue, step == 1 ? kCommonLuck : (step == 2 ? kUncommonLuck : kRareLuck));
         if (kind == eMarketSpinTypeNormal) ++role.data.uSpinTotalTimesForWish;
         if (MarketOf(role).arrSpinAddSpinTime[kind] != 0) ++role.data.uSpinTotalTimesForReward;
     }
