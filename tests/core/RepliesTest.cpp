@@ -131,6 +131,17 @@ TEST_F(Replies, EachWordLandsInItsOwnField) {
     }
 }
 
+TEST_F(Replies, OnlyTheFirstShareOfADayCountsAsADayOfSharing) {
+    for (int share = 0; share < 2; ++share) Deliver(Action(actionShareReward));
+    EXPECT_EQ(Data().ucTodayShareTimes, 2);
+    EXPECT_EQ(Data().uSharedTimes, 1u);
+    EXPECT_EQ(Data().arrAchievementData[eATShereDaytimes], 1u);
+    EXPECT_EQ(Data().arrMissionData[eMMTNormal][eDMTShare], 2u);
+
+    Deliver(Action(actionSpin1000Get, 2));
+    EXPECT_EQ(Data().uWelfareFlag, 0u);
+}
+
 TEST_F(Replies, AShopPurchaseSetsTheBalanceAndIgnoresTheMoneyChanges) {
     MSG_INFO_ACTION reply = Action(actionShopBuy, 1, {1, kPotion, 1, eMoneyCoin, 400});
     reply.arrMoneyChangeVal[eMoneyCoin] = -600;
