@@ -71,10 +71,10 @@ TEST(GobalFun, TextsChangeFormAtTheirLimits) {
                                                          {G::FormatDiscountValueCN(400), "2.5折"},
                                                          {G::FormatDiscountValueCN(300), "3.33折"}};
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
-    // A player who does not read Chinese gets the other form whatever the caller asks.
+    // The flag alone chooses the form; the device's language does not.
     Device::SetLanguageName("English");
-    EXPECT_EQ(G::FormatLeaveTime(90061, false), "1d 1h");
-    EXPECT_EQ(G::FormatLeaveTime(3725, false), "1:02:05");
+    EXPECT_EQ(G::FormatLeaveTime(90061, false), "1天1小时");
+    EXPECT_EQ(G::FormatLeaveTime(3725, true), "1:02:05");
     Device::SetLanguageName("");
     for (const auto& [from, to] : std::map<uint32_t, uint32_t>{
              {9'999, 9'999}, {12'345, 12'340}, {1'234'567, 1'234'000}, {123'456'789, 123'450'000}}) {

@@ -219,7 +219,7 @@ TEST_F(PurchasesTest, TheWeekPacksFollowTheDayTheyWereOpenedOn) {
     Gui()->UpdateWnd(eUINavFrame);
     Do("wait " + button + "4)/new\" 1\ntap " + button + "4)\"");
     Do("expect " + panel + "TextMeshPro Text (des2)\" \"Morning Ration\"");
-    Do("contains " + panel + "TextMeshPro Text (time)\" \"2d 13h\"");
+    Do("contains " + panel + "TextMeshPro Text (time)\" \"2天13小时\"");
     Do("clock 259200\nrun 1\ncontains " + panel + "TextMeshPro Text (time)\" \"00:00\"");
     Do("tap \"Window(WeekPack)/Image(Context)/Button (close)\"\ntap " + button + "5)\"");
     Do("expect " + panel + "TextMeshPro Text (des2)\" \"Market Day\"");

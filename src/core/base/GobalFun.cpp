@@ -77,9 +77,8 @@ bool GobalFun::ReadsChinese() {
            lower == "chinese";
 }
 
-// The time is shown in the player's language; the Chinese units only to those who read them.
+// The flag alone chooses the form, whatever the device's language; callers ask for the short Latin one.
 std::string GobalFun::FormatLeaveTime(uint32_t sec, bool bForceNotCN) {
-    bForceNotCN = bForceNotCN || !ReadsChinese();
     const uint32_t hours = sec / kSecondsPerHour;
     const uint32_t minutes = sec % kSecondsPerHour / kSecondsPerMinute;
     const uint32_t seconds = sec % kSecondsPerMinute;

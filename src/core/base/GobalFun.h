@@ -42,8 +42,7 @@ public:
     static uint32_t SimpleNumber(uint32_t uVal);
     static std::string FormatDiscountValueCN(uint32_t uValue);
     static std::string GetVersion();
-    // A remaining time: "1:05:00" or "2d 3h" with bForceNotCN or for a player who does not read Chinese, else in
-    // Chinese units.
+    // A remaining time: "1:05:00" or "2d 3h" with bForceNotCN, else in Chinese units.
     static std::string FormatLeaveTime(uint32_t sec, bool bForceNotCN);
     // Whether the device's language is a Chinese one.
     static bool ReadsChinese();
