@@ -1,4 +1,7 @@
+#include <sstream>
+
 #include "TableTest.h"
+#include "data/CfgTextWriter.h"
 #include "data/tables/CampaignLevelConfig.h"
 #include "data/tables/MapLevelConfig.h"
 #include "data/tables/MolinDataConfig.h"
@@ -45,6 +48,20 @@ TEST_F(FightTables, HeroesFollowTheVirtualOne) {
     EXPECT_EQ(heroes.GetMaxStep(0), 0u);
     EXPECT_THAT(heroes._listMolinLevelAddonPI, ElementsAre(0.25f, 0, 0, 0));
     EXPECT_THAT(heroes._listMolinLevelCost[3], ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(FightTables, HeroTextsTakeSixIdsEachThenStepsAndTheNamedRaces) {
+    LoadTables({{"m_role", TableText(26).Row({{1, 10}, {2, "Ash"}, {21, "Grey"}})},
+                {"m_roleplus", GrowthRules().Column(21, {"Human", "", "Shadow"})}});
+    std::ostringstream out;
+    CfgTextWriter writer(out);
+    writer.StartAt(300000);
+    Tables()->GetMolinConfig()->WriteCfgText(writer);
+    // The virtual hero and hero 10 take 12 ids, the two steps 2, and only the races that have a name one each.
+    EXPECT_THAT(out.str(), testing::ContainsRegex("300006,[^,]*,Ash,"));
+    EXPECT_THAT(out.str(), testing::ContainsRegex("300012,[^,]*,Common,"));
+    EXPECT_THAT(out.str(), testing::ContainsRegex("300014,[^,]*,Human,"));
+    EXPECT_THAT(out.str(), testing::ContainsRegex("300015,[^,]*,Shadow,"));
 }
 
 TEST_F(FightTables, StepsJoinTheFirstSkillOfTheirLevelAndStar) {

@@ -127,7 +127,10 @@ void MolinDataConfig::WriteCfgText(CfgTextWriter& writer) const {
         writer.RecordAll(hero.arrTypes);
     }
     writer.RecordAll(_listMolinStepName);
-    writer.RecordAll(std::span(_arrMolinRaceName).subspan(eRaceHuman));
+    // An empty race name takes no id.
+    for (const GameText& race : std::span(_arrMolinRaceName).subspan(eRaceHuman)) {
+        if (!race.GetOrgText().empty()) writer.Record(race);
+    }
 }
 
 void MolinDataConfig::OnLoadingFinish(const TableSet& tables) {
