@@ -73,6 +73,25 @@ TEST_F(HeroScreens, ListOrdersTiesAsTheExchangeSortDoes) {
     EXPECT_EQ(Listed(), (std::vector{b, a, c}));
 }
 
+TEST_F(HeroScreens, ResonanceOffersOnlyHeroesBelowTheResonanceLevelHighestStepFirst) {
+    for (const uint32_t level : {60, 50, 40, 30, 20}) Add(kHuman, 3, level);
+    LocalPlayer()->GetPlayerData()->uCampaignLevel = 1000;
+    LocalPlayer()->GetPlayerData()->usSoulResonanceLevel = 20;
+    const auto offered = [] {
+        Gui()->GetSoulResonanceWnd()->OnClickSoulResonanceSlot(0);
+        std::vector<Molin*> heroes;
+        while (Molin* hero = Gui()->GetHeroSelectWnd()->GetMolinFilter(std::ssize(heroes))) heroes.push_back(hero);
+        return heroes;
+    };
+    Gui()->ShowWnd(eUISoulResonanceType);
+    EXPECT_EQ(offered(), std::vector<Molin*>());
+
+    Molin* low = Add(kHuman, 3, 10);
+    Molin* lowest = Add(kOtherHuman, 2, 5);
+    Molin* stronger = Add(kOtherHuman, 4, 19);
+    EXPECT_EQ(offered(), (std::vector{stronger, low, lowest}));
+}
+
 TEST_F(HeroScreens, FiveHundredHeroesStayInOrderInAFewCells) {
     for (uint32_t i = 0; i < 500; ++i) Add(kHuman + i % 20, 1 + i % 9, 1 + i * 7 % 40);
     Do(R"-(tap "Window(NavFrame)/Image(Context)/Image (Bottom)/Image (Menu)/Button (1)")-");
