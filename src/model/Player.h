@@ -137,6 +137,8 @@ public:
     /// Shows the broadcast that somebody summoned the heroes of the four data ids.
     void OnSpinOqiBC(const _stRankPlayerBase& info, uint32_t uData2, uint32_t uData3, uint32_t uData4, uint32_t uData5);
     void OnSummonNew(const _stMolinInfo& info, bool bSystem);
+    // Whether a newly summoned hero is dismissed at once: the player asked for it, and the hero is of the lowest step.
+    bool IsDismissedOnSummon(const _stMolinInfo& hero) const;
 
     // PlayerHeroes.cpp: growth and release of heroes, talents
 

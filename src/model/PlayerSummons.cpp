@@ -57,9 +57,8 @@ void KeepHero(Player& player, const std::shared_ptr<_stMolinInfo>& info) {
 }
 
 void TakeHeroes(Player& player, const Player::HeroRecords& heroes, bool bSystem) {
-    const bool dismissLow = HasBit(player._playerdata->uMyFlag, eAutoFireLowQualityHero);
     for (const auto& info : heroes) {
-        if (dismissLow && info->ucStepLev < kLowestKeptStep) {
+        if (player.IsDismissedOnSummon(*info)) {
             CountTrials(player, {eLTMTHeroFire46});
         } else {
             KeepHero(player, info);
@@ -223,6 +222,10 @@ void Player::OnSpinOqiBC(const _stRankPlayerBase& info, uint32_t uData2, uint32_
     if (info.uKeyExt1 == kTenSpins) line = GameTxt(eGTDSpinTenLuckBC, name, info.uKeyValue, HeroNames(heroes));
     if (info.uKeyExt1 == kOneSpin) line = GameTxt(eGTDSpinOneLuckyBC, name, HeroNames(heroes));
     Screens().ScreenTip().ShowOqiTV(line, info.uKeyValue);
+}
+
+bool Player::IsDismissedOnSummon(const _stMolinInfo& hero) const {
+    return HasBit(_playerdata->uMyFlag, eAutoFireLowQualityHero) && hero.ucStepLev < kLowestKeptStep;
 }
 
 }  // namespace tarnvale

@@ -18,7 +18,6 @@ constexpr std::string_view kBurn = "DelayMoreSpinFireShow";
 constexpr std::string_view kHideBurnt = "DelayHideFireCard";
 constexpr std::string_view kBurnResult = "DelayShowFireReusult";
 
-constexpr uint32_t kLowestKeptStep = 2;
 constexpr float kCardSeconds = 0.1f;
 constexpr float kHighGradeCardSeconds = 1.5f;
 constexpr float kModelSeconds = 3.5f;
@@ -39,6 +38,10 @@ const MolinData* RowOf(const _stMolinInfo& hero) {
 
 bool DismissesAutomatically() {
     return LocalPlayer() && (LocalPlayer()->GetPlayerData()->uMyFlag & GobalFun::GetBitsMask(eAutoFireLowQualityHero));
+}
+
+bool IsDismissed(const _stMolinInfo& hero) {
+    return LocalPlayer() && LocalPlayer()->IsDismissedOnSummon(hero);
 }
 
 uint32_t DismissalMaterial(uint32_t step) {
@@ -204,7 +207,7 @@ void guiSpinResult::DelayShowOneSpinModel() {
     const _stMolinInfo& hero = *_listMolin.front();
     ShowOneSpinModel(hero, true);
     SetShown(_back, true);  // even for a hero that the table lacks
-    if (DismissesAutomatically() && hero.ucStepLev < kLowestKeptStep) {
+    if (IsDismissed(hero)) {
         Invoke(kBurnResult, 1, [this] { DelayShowFireReusult(); });
     }
 }
@@ -214,7 +217,7 @@ void guiSpinResult::DelayMoreSpinFireShow() {
     Invoke(kHideBurnt, 1, [this] { DelayHideFireCard(); });
     uint32_t material = 0;
     for (size_t i = 0; i < _listCardUI.size(); ++i) {
-        if (_listMolin[i]->ucStepLev >= kLowestKeptStep) continue;
+        if (!IsDismissed(*_listMolin[i])) continue;
         Node* fire = FireOf(_listCardUI[i]);
         SetShown(fire, true);
         fire->Require<uiPicAnim>()->PlaAnim(0);
@@ -225,7 +228,7 @@ void guiSpinResult::DelayMoreSpinFireShow() {
 
 void guiSpinResult::DelayHideFireCard() {
     for (size_t i = 0; i < _listCardUI.size(); ++i) {
-        if (_listMolin[i]->ucStepLev < kLowestKeptStep) SetShown(_listCardUI[i], false);
+        if (IsDismissed(*_listMolin[i])) SetShown(_listCardUI[i], false);
     }
 }
 
