@@ -76,8 +76,10 @@ private:
 
     void ReceiveFrames() {
         DataBuffer frames(kReadBytes);
-        for (std::span room = frames.Reserve(kReadBytes); const size_t count = _socket.Receive(room);
-             room = frames.Reserve(kReadBytes)) {
+        while (true) {
+            const std::span room = frames.Reserve(kReadBytes);
+            const size_t count = _socket.Receive(room);
+            if (count == 0) return;
             _encrypt.DecryptBuff(room.first(count));
             frames.Commit(count);
             for (sSocketData frame; frames.GetData(frame); ++_framesReceived) {
