@@ -22,6 +22,7 @@
 #include "support/ClientFixture.h"
 #include "ui/battle/guiBattle.h"
 #include "ui/framework/Ui.h"
+#include "ui/items/guiItemDesc.h"
 
 namespace tarnvale {
 namespace {
@@ -117,8 +118,19 @@ TEST_F(DungeonEvents, TheShopChargesTheDiscountedPriceItShows) {
     Tap("Window(Nolve)/Image (RB)/Button (2)");
     Do("contains \"" + boots + "\" 12");
     Tap(boots);
-    Tap("Window(ItemDesc)/Image(Context)/Image (Info)/Button (op)/Button(Buy)");
+    const std::string buy = "Window(ItemDesc)/Image(Context)/Image (Info)/Button (op)/Button(Buy)";
+    Do("contains \"" + buy + "/money/TextMeshPro Text\" 12");
+    Tap(buy);
     Do("check arrMoney.19 == 0\nmirror");
+
+    // A diamond price is never discounted, not even up to 1.
+    ShopData& good = const_cast<ShopData&>(*OfferAt(*LocalPlayer(), eShopTypeAdventure, 4));
+    good._uPriceType = eMoneyDiamond;
+    good._uPrice = 0;
+    Tap("Window(Nolve)/Image (RB)/Button (2)");
+    DescribeItem(Item::ForDisplay(good._idItem).get(), eUIShopType, good._idShop);
+    const std::string cost = pilot->FindShowing(buy + "/money/TextMeshPro Text")->Require<Text>()->PlainText();
+    EXPECT_TRUE(cost.ends_with("0")) << cost;
 }
 
 TEST_F(DungeonEvents, ARuneGrowsWithEachVictoryAndRemainsShowInTheFight) {

@@ -1,3 +1,4 @@
+#include "data/RoleAttr.h"
 #include "data/tables/GodEquipmentConfig.h"
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
@@ -309,6 +310,17 @@ TEST_F(Items, TheStorageOrdersItsTabsAndFollowsABalance) {
     EXPECT_TRUE(store->IsSelectItem(store->GetFilterItem(1)));
 }
 
+TEST_F(Items, TheDecomposePanelStaysOpenUntilItsOwnClose) {
+    guiStore* store = Gui()->GetStoreWnd();
+    Gui()->ShowWnd(eUIStoreType);
+    store->OnClickOnekeyDecompose();
+    Gui()->HideWnd(eUIStoreType);
+    Gui()->ShowWnd(eUIStoreType);
+    EXPECT_TRUE(In(eUIStoreType, "Image (OnekeyDecompose)")->IsActiveSelf());
+    store->OnClickCloseOnekeyDecompose();
+    EXPECT_FALSE(In(eUIStoreType, "Image (OnekeyDecompose)")->IsActiveSelf());
+}
+
 TEST_F(Items, TheRunsBackpackListsOnlyMoneyThatWasGained) {
     for (uint32_t kind = 1; kind < kMoneyKinds; ++kind) Data().arrCopymapMoneyRecord[kind] = OwnedAmount(kind);
     LocalPlayer()->AddCoin(300);
@@ -409,6 +421,29 @@ TEST_F(Items, AHeroBlessesAtMostFiveWeapons) {
         window->OnClickBlessSlot(0);
         EXPECT_EQ(window->GetSelectHeroId() == idStrongest, others < 5);
     }
+}
+
+TEST_F(Items, AGodWeaponKeepsItsTabsAndLogsEveryGemSlotLeftWithoutACell) {
+    guiGodEquipmentInfo* window = Gui()->GetGodEquipmentInfoWnd();
+    Gui()->ShowWnd(eUIGodWeaponInfoType, 1);
+    EXPECT_TRUE(In(eUIGodWeaponInfoType, "Image (info)/Image (Menu)")->IsActiveSelf());
+
+    // Four attributes leave one of the five cells for the three gem slots.
+    static RoleAttr fourKinds;
+    for (int32_t kind = 0; kind < 4; ++kind) fourKinds.SetVal(kind, 10 + kind);
+    Data().arrGodEquipmentLevel[1] = 5;
+    GodEquipmentData& row = Edit(Tables()->GetGodEquipmentConfig()->GetData(1, 5));
+    row.pAttr = &fourKinds;
+    row.uEmbedSlotMax = 3;
+    std::vector<std::string> logged;
+    Log::Deliver();
+    const auto listener = Log::Listen([&](const LogEntry& entry) { logged.push_back(entry.text); });
+    window->UpdateUIInfo();
+    Log::Deliver();
+    EXPECT_EQ(std::ranges::count(logged, "idxAttrUI"), 2);
+    EXPECT_TRUE(In(eUIGodWeaponInfoType, "Image (info)/Image (Menu)")->IsActiveSelf());
+    EXPECT_TRUE(
+        In(eUIGodWeaponInfoType, "Image (info)/Image (Common)/Image(attr)/Cell (4)/Image (slot)")->IsActiveSelf());
 }
 
 using GodWeaponJourney = ClientFixture;

@@ -64,8 +64,11 @@ uint32_t GodWeapon::GemLevel(uint32_t slot) const {
     return Gem(slot) ? Gem(slot)->GetGemLev() : 0;
 }
 
-const GodEquipmentData* GodWeapon::NextRowAbove(uint32_t GodEquipmentData::*slots, uint32_t count) const {
-    for (uint32_t next = row.uLevel + 1; const GodEquipmentData* higher = RowOf(number, next); ++next) {
+const GodEquipmentData* GodWeapon::NextRowAbove(uint32_t GodEquipmentData::*slots, uint32_t count,
+                                                uint32_t mostLevels) const {
+    for (uint32_t step = 1; step <= mostLevels; ++step) {
+        const GodEquipmentData* higher = RowOf(number, row.uLevel + step);
+        if (!higher) break;
         if (higher->*slots > count) return higher;
     }
     return nullptr;

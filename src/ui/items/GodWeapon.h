@@ -34,8 +34,8 @@ public:
     /// Null for an empty slot.
     const ItemData* Gem(uint32_t slot) const;
     uint32_t GemLevel(uint32_t slot) const;
-    /// The first higher level at which a number of slots is above `count`, or null.
-    const GodEquipmentData* NextRowAbove(uint32_t GodEquipmentData::*slots, uint32_t count) const;
+    /// The first of the next `mostLevels` levels at which a number of slots is above `count`, or null.
+    const GodEquipmentData* NextRowAbove(uint32_t GodEquipmentData::*slots, uint32_t count, uint32_t mostLevels) const;
     /// Lights one "Star (n)" for every five levels.
     void DrawStars(const Node* stars) const;
 

@@ -113,7 +113,6 @@ void guiGodEquipmentInfo::UpdateUIInfo() {
     const bool active = weapon->IsActive();
     _tfActive->SetActive(!active);
     _tfCommon->SetActive(active);
-    SetShown(_tfInfo, "Image (Menu)", active);
     _tfDetail->SetActive(active && _idxMenuTab == kDetail);
     _tfSkill->SetActive(active && _idxMenuTab == kSkill);
     _tfEmbed->SetActive(active && _idxMenuTab == kGems);
@@ -155,7 +154,10 @@ void guiGodEquipmentInfo::DrawCommon(const GodWeapon& weapon) {
         SetSprite(*cell++, "Image (attr)/icon", guiManager::GetRoleAttrIcon(kind));
     }
     for (uint32_t slot = 0; slot < GodWeapon::kGemSlots; ++slot) {
-        if (cell == cells.end()) return Log::Error("idxAttrUI");
+        if (cell == cells.end()) {
+            Log::Error("idxAttrUI");
+            continue;
+        }
         const ItemData* gem = slot < weapon.row.uEmbedSlotMax ? weapon.Gem(slot) : nullptr;
         const RoleAttr* attr = gem ? gem->GetBaseAttr() : nullptr;
         if (const std::vector<int32_t> kinds = KindsOf(attr); kinds.empty()) {

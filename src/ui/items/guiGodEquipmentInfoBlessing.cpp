@@ -12,6 +12,8 @@ namespace tarnvale {
 namespace {
 
 constexpr int kMostBlessingsOfAHero = 5;
+/// How many levels ahead a locked blessing slot looks for the level that opens it.
+constexpr uint32_t kBlessingSearchLevels = 99;
 constexpr std::string_view kAssign = "Image(Context)/Image (Info)/Button(Assign)";
 
 bool MayBless(const Molin& hero, const GodWeapon& weapon) {
@@ -38,7 +40,8 @@ void guiGodEquipmentInfo::BindBlessing() {
 }
 
 void guiGodEquipmentInfo::DrawBlessing(const GodWeapon& weapon) {
-    const GodEquipmentData* opensMore = weapon.NextRowAbove(&GodEquipmentData::uBlessingMax, weapon.row.uBlessingMax);
+    const GodEquipmentData* opensMore =
+        weapon.NextRowAbove(&GodEquipmentData::uBlessingMax, weapon.row.uBlessingMax, kBlessingSearchLevels);
     for (uint32_t slot = 0; slot < GodWeapon::kBlessingSlots; ++slot) {
         Button* button = _tfDetail->Require<Button>(Format("Image (heros)/uiMolinSlot100 ({0})", slot));
         Molin* hero = weapon.player.GetMolin(weapon.BlessedHero(slot));

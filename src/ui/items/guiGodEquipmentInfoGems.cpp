@@ -12,6 +12,8 @@
 namespace tarnvale {
 namespace {
 
+/// How many levels ahead a locked gem slot looks for the level that opens it.
+constexpr uint32_t kGemSlotSearchLevels = 100;
 constexpr std::string_view kEmbedButton = "Image(Context)/Image (Info)/Image (op)/Button (Go)";
 constexpr std::string_view kComposeButton = "Image(Context)/Image (Info)/Image (op)/Button (Onekey)";
 
@@ -63,7 +65,8 @@ void guiGodEquipmentInfo::DrawGemSlots(const GodWeapon& weapon) {
         const Node* slot = _tfEmbed->Require(Format("Slot ({0})", index));
         DrawGemSlot(slot, weapon, index);
         SetText(slot, "Image (gem)/Name", weapon.Gem(index) ? weapon.Gem(index)->getName() : std::string());
-        const GodEquipmentData* opens = weapon.NextRowAbove(&GodEquipmentData::uEmbedSlotMax, index);
+        const GodEquipmentData* opens =
+            weapon.NextRowAbove(&GodEquipmentData::uEmbedSlotMax, index, kGemSlotSearchLevels);
         Text* label = slot->Require<Text>("Image (lock)/TextMeshPro Text");
         SetShown(label, opens != nullptr);
         if (opens) FormatFill(label, opens->uLevel);

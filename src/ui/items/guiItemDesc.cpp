@@ -41,7 +41,8 @@ uint32_t RaceOfGood(uint32_t idShop) {
 
 uint32_t PriceOf(const ShopData& good) {
     const Player* player = LocalPlayer();
-    if (!player || !Gui()->IsWndShow(eUIMapBlockEventType)) return good._uPrice;
+    // Only the dungeon trader discounts, and never a diamond price.
+    if (!player || !Gui()->IsWndShow(eUIMapBlockEventType) || good._uPriceType == eMoneyDiamond) return good._uPrice;
     return DiscountedPrice(good, AdventureShopDiscount(*player));
 }
 

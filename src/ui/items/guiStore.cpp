@@ -118,7 +118,6 @@ void guiStore::BindDecomposePanel() {
 
 void guiStore::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
     uiGameWnd::Show(nData1, nData2, nData3);
-    OnClickCloseOnekeyDecompose();
     OnClickTab(kEverything);
 }
 
