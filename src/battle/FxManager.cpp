@@ -38,15 +38,15 @@ Node* FxManager::InstantiateObj(const Element* obj, const Vec3& position, const 
     if (!obj && !szPrefab.empty()) obj = LoadTemplate(szPrefab);
     if (!obj) return nullptr;
 
+    // An instance stays where it was parked, or at the scene's root when new; callers hang it where it belongs.
     if (Node* parked = TakeParked(obj)) {
-        parked->SetParent(GetNode(), true);
-        parked->SetPosition(position);
-        parked->SetRotation(rotation);
         parked->SetActive(true);
         if (auto* spawner = parked->GetComponent<FXSpawn>()) spawner->Reset();
+        parked->SetPosition(position);
+        parked->SetRotation(rotation);
         return parked;
     }
-    Node* instance = Instantiate(obj, position, rotation, GetNode());
+    Node* instance = Instantiate(obj, position, rotation);
     auto* timer = instance->GetComponent<FxDestory>();
     if (!timer) {
         timer = instance->AddComponent<FxDestory>();
@@ -93,6 +93,7 @@ FxObj* FxManager::ShootMagicBall(IMolin* from, IMolin* to, const MagicBallSettin
 
     Node* instance = InstantiateObj(nullptr, Vec3(0), Quat(), cfg ? cfg->_prefabFX : kPlainProjectile);
     if (!instance) return nullptr;
+    AddFx(instance);
     instance->SetName("fx" + std::to_string(id));
     auto* projectile = instance->GetOrAddComponent<FxObj>();
     projectile->SetMagicBallCfg(cfg);

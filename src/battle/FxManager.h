@@ -22,7 +22,8 @@ class FxManager : public Component {
 public:
     static constexpr size_t kMaxParked = 5;
 
-    /// An instance of `obj` or, without one, of the template at `szPrefab`; null when there is neither.
+    /// An instance of `obj` or, without one, of the template at `szPrefab`; null when there is neither. A new one
+    /// stands at the scene's root and a parked one where it was parked: the caller hangs it up (`AddFx`, a link).
     Node* InstantiateObj(const Element* obj, const Vec3& position, const Quat& rotation,
                          std::string_view szPrefab = {});
     /// Hides an instance and parks or destroys it. Nothing for one that is parked already.
@@ -34,6 +35,7 @@ public:
     uint32_t GenId() { return ++_id; }
     /// Freezes or releases the projectiles, and the particles and animators under the manager.
     void KOStop(bool bStop);
+    /// Destroys what hangs under the manager and forgets the projectiles and the pool.
     void Clear();
 
     void OnUpdate() override;

@@ -112,6 +112,7 @@ void FxObj::ShowHitEffect() const {
     const Vec3 place = info ? info->GetLink(eModelLinkFoot)->Position() : _to->GetMagicBeAttackPoint();
     if (Node* hit = effects->InstantiateObj(nullptr, place, Quat(), _cfgMagicBall->_prefabHitFX)) {
         hit->SetName(GetNode()->Name() + "_hit");
+        effects->AddFx(hit);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "data/tables/MolinDataConfig.h"
 #include "data/tables/StatusDataConfig.h"
 #include "engine/scene/Node.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Physics.h"
 #include "engine/world/Signs.h"
 
@@ -58,6 +59,7 @@ void HealthBar::Configure(const Element& element) {
         _arrBuffsEffect[slot] = FindPart<WorldImage>(bar, Format("BuffEffect ({0})", slot));
     }
     _infoMore = bar.FindDescendant("InfoMore");
+    FindCamera();
     _txtInfoLevel = FindPart<WorldText>(bar, "InfoLevel");
 
     for (const WorldImage* image : {_hpBar.Get(), _hpOld.Get(), _hpBarSelf.Get()}) Show(image, true);
@@ -86,13 +88,23 @@ void HealthBar::ShowMoreInfo(bool bShow) {
     if (_infoMore) _infoMore->SetActive(bShow);
 }
 
-// Last in the frame: a tapped card turns its hero between two fixed steps, and the bar would swing along.
+void HealthBar::FindCamera() {
+    const BattleCamera* battleCamera = App() ? App()->GetBattleCamera() : nullptr;
+    _mainCam = battleCamera ? battleCamera->GetNode()->GetComponent<Camera>() : nullptr;
+}
+
+void HealthBar::FaceCamera() {
+    if (_mainCam) GetNode()->SetRotation(_mainCam->GetNode()->Rotation());
+}
+
+// Once more last in the frame: a tapped card turns its hero between two fixed steps, and the bar would swing along.
 void HealthBar::OnLateUpdate() {
-    const BattleCamera* camera = App() ? App()->GetBattleCamera() : nullptr;
-    if (camera) GetNode()->SetRotation(camera->GetNode()->Rotation());
+    FaceCamera();
 }
 
 void HealthBar::OnFixedUpdate() {
+    if (!_mainCam) return FindCamera();
+    FaceCamera();
     if (!_owner) return;
     if (_owner->GetOwner()) UpdateFill(*_owner);
     ShowNewStatuses(*_owner);

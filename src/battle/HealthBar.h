@@ -9,6 +9,7 @@
 
 namespace tarnvale {
 
+class Camera;
 class Element;
 class Sprite;
 class WorldImage;
@@ -41,8 +42,12 @@ public:
     std::array<Handle<WorldImage>, kIconSlots> _arrBuffsEffect;
     Handle<Node> _infoMore;
     Handle<WorldText> _txtInfoLevel;
+    /// The battle camera's; until there is one, each step only looks for it.
+    Handle<Camera> _mainCam;
 
 private:
+    void FindCamera();
+    void FaceCamera();
     void UpdateFill(const IMolin& unit);
     void ShowTrail(float fill);
     void ShowNewStatuses(const IMolin& unit);

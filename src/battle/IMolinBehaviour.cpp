@@ -21,8 +21,9 @@ namespace {
 
 constexpr float kMoveSpeed = 4.5f;
 constexpr float kArrivalDistance = 0.05f;
-/// 0.2 s is a whole number of steps; without the slack, the rounding of the clock would decide between two of them.
-constexpr float kDestinationRefreshSeconds = 0.2f - 0.005f;
+/// In real time, whatever the time scale, and read to the millisecond: frames of a whole number of steps often
+/// come to 0.2 s exactly, and the clock's rounding must not decide between two of them.
+constexpr int32_t kDestinationRefreshMs = 200;
 constexpr float kSearchDelaySeconds = 0.5f;
 constexpr float kAfterDeathSeconds = 2;
 constexpr int32_t kPlacesAround = 8;
@@ -148,7 +149,7 @@ void IMolin::SetMoveStatusAndUpdateTargetPosition() {
     const bool wasMoving = std::exchange(_eState, eMSMove) == eMSMove;
     if (!_target) return;
     const float now = Time::RealTime();
-    if (wasMoving && now - _fLastUpdateMoveTargetTime < kDestinationRefreshSeconds) return;
+    if (wasMoving && FloatToInt(std::round((now - _fLastUpdateMoveTargetTime) * 1000)) < kDestinationRefreshMs) return;
     _lastMoveTarget = _target->GetAroundPosition(this);
     _fLastUpdateMoveTargetTime = now;
 }

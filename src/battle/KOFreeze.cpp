@@ -16,12 +16,16 @@ void SetFrozen(Node& root, bool frozen) {
     for (ParticleSystem* particles : root.GetComponentsInChildren<ParticleSystem>()) {
         if (frozen) {
             particles->Pause();
-        } else if (particles->IsPaused()) {
+        } else {
             particles->Play();
         }
     }
     for (Animator* animator : root.GetComponentsInChildren<Animator>()) animator->SetSpeed(frozen ? 0 : 1);
-    for (FxAutoRotation* spinner : root.GetComponentsInChildren<FxAutoRotation>()) spinner->SetEnabled(!frozen);
+}
+
+void SetModelFrozen(Node& model, bool frozen) {
+    SetFrozen(model, frozen);
+    for (FxAutoRotation* spinner : model.GetComponentsInChildren<FxAutoRotation>()) spinner->SetEnabled(!frozen);
 }
 
 }  // namespace tarnvale

@@ -348,7 +348,7 @@ void IRole::SetAttackTarget(IRole* target) {
 void IRole::KOStop(bool bStop) {
     _bKOStop = bStop;
     for (const auto& member : _listCurrentTeam) {
-        if (Node* model = member->GetTransform()) SetFrozen(*model, bStop && !HasKOFocus(model));
+        if (Node* model = member->GetTransform()) SetModelFrozen(*model, bStop && !HasKOFocus(model));
     }
 }
 

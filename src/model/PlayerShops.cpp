@@ -67,10 +67,10 @@ bool IsFundStepReached(const Player& player, uint32_t type, uint32_t step) {
     const _stPlayerData& record = *player._playerdata;
     const auto& steps = Tables()->GetMarketConfig()->_arrFundConditionStep[type];
     if (!InRange(steps, step)) return false;
-    if (type >= eMarketItemFund7DaysBegin) {
-        const bool open = type > eMarketItemFund7DaysEnd || AreAdvancedFundsOpen(player);
-        return open && record.arrFundLoginPassDays[type] >= steps[step];
-    }
+    // Fund types past the seven-day funds have no condition of their own, so nothing ever reaches their steps.
+    if (type > eMarketItemFund7DaysEnd) return false;
+    if (type >= eMarketItemFund7DaysBegin)
+        return AreAdvancedFundsOpen(player) && record.arrFundLoginPassDays[type] >= steps[step];
     if (type == eMarketItemFundTypeLuxuryPass) return player.GetMoney(eMoneyLuxuryPass) >= steps[step];
     const uint32_t progress =
         type == eMarketItemFundTypeTower ? record.arrActivityPassStep[eActivityTypeTower] : record.uCampaignLevel;

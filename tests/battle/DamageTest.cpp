@@ -172,6 +172,17 @@ TEST_F(HpChange, StaysWithinBoundsAndIsLogged) {
     EXPECT_EQ(ours->GetEnemyDeadAmount(), 1u);
 }
 
+TEST_F(HpChange, AShareOfMaximumHpRoundsUpInSinglePrecision) {
+    // 10,000 × 0.09f comes to a little above 900 in single precision, and so to 901.
+    for (const auto& [share, hp] : {std::pair{0.09f, 901u}, {0.5f, 5000u}, {0.00001f, 1u}, {1.5f, 10000u}}) {
+        foe.SetHpPercent(share);
+        EXPECT_EQ(foe.GetHp(), hp) << share;
+    }
+    foe.Set(eRAHP, 0);
+    foe.SetHpPercent(1);
+    EXPECT_TRUE(foe.IsDead());
+}
+
 TEST_F(HpChange, NeedsNeitherOpponentNorModel) {
     theirs->SetAttackTarget(nullptr);
     foe.Destory();

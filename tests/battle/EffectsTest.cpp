@@ -1,4 +1,5 @@
 #include "battle/AnimCallback.h"
+#include "battle/BattleCamera.h"
 #include "battle/Duel.h"
 #include "battle/FxManager.h"
 #include "battle/FxObj.h"
@@ -6,6 +7,7 @@
 #include "battle/HealthBar.h"
 #include "battle/KOEffect.h"
 #include "battle/effects/EffectHelpers.h"
+#include "battle/effects/FxAutoRotation.h"
 #include "core/app/GameApplication.h"
 #include "core/screens/Screens.h"
 #include "engine/assets/Template.h"
@@ -47,6 +49,27 @@ TEST_F(Visuals, AnEffectIsParkedOnceHoweverOftenItIsReleased) {
     effects.ReleaseGameObject(brief);
     EXPECT_EQ(Take("FX/brief"), brief);
     EXPECT_NE(Take("FX/brief"), brief);
+}
+
+TEST_F(Visuals, TheManagerHoldsOnlyWhatIsHungUnderItAndLeavesSpinnersAlone) {
+    const Handle<Node> loose = Take("FX/spark");
+    const Handle<Node> held = Take("FX/spark");
+    EXPECT_NE(loose->Parent(), effects.GetNode());
+    effects.AddFx(held);
+    held->SetPosition({3, 0, 0});
+    effects.ReleaseGameObject(held);
+    EXPECT_EQ(Take("FX/spark"), held.Get());
+    EXPECT_EQ(held->Parent(), effects.GetNode()) << "a taken instance stays where it was parked";
+    EXPECT_EQ(held->Position(), Vec3(0));
+
+    const auto* spinner = Build("<node><FxAutoRotation/></node>")->GetComponent<FxAutoRotation>();
+    effects.AddFx(spinner->GetNode());
+    effects.KOStop(true);
+    EXPECT_TRUE(spinner->IsEnabled());
+
+    effects.Clear();
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(loose);
 }
 
 TEST_F(Visuals, AnArrowDealsItsDamageOnArrivalAndWaitsOutAFreeze) {
@@ -170,6 +193,23 @@ TEST_F(Visuals, TheBarFollowsHpAndPopsUpToSixIcons) {
     foe.Set(eRAHP, 0);
     Play(0.1f);
     EXPECT_EQ(bar._hpBar->fillAmount, 0);
+}
+
+TEST_F(Visuals, ABarWithoutACameraOnlyLooksForIt) {
+    Node* camera = App()->GetBattleCamera()->GetNode();
+    App()->GetBattleCamera()->Destroy();
+    TestUnit& late = AddUnit(*theirs, {4, 0, 4});
+    const HealthBar& bar = *late.GetHealthBar();
+    late.SetHpPercent(0.5f);
+    Play(0.1f);
+    EXPECT_EQ(bar._hpBar->fillAmount, 1);
+
+    camera->AddComponent<BattleCamera>();
+    Play(0.02f);
+    EXPECT_EQ(bar._hpBar->fillAmount, 1) << "the step that finds the camera does nothing else";
+    Play(0.02f);
+    EXPECT_EQ(bar._hpBar->fillAmount, 0.5f);
+    EXPECT_EQ(bar.GetNode()->Rotation(), camera->Rotation());
 }
 
 TEST_F(Visuals, TheFinishingBlowDimsAndFreezesForASecond) {

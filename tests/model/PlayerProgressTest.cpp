@@ -243,7 +243,9 @@ TEST_F(PlayerProgressTest, PacksAreListedByWeightAndExpiryUntilBought) {
 }
 
 TEST_F(PlayerProgressTest, PurchasesExtendTheCardAndOpenTheFund) {
-    Edit(Tables()->GetMarketConfig())._arrFundConditionStep[0] = {10, 20, 30};
+    MarketDataConfig& market = Edit(Tables()->GetMarketConfig());
+    market._arrFundConditionStep[0] = {10, 20, 30};
+    market._arrFundConditionStep[5] = market._arrFundConditionStep[10] = {1};
     SignIn();
     EXPECT_FALSE(player->isCanGetFirstIAPReward(0));
     player->OnIAP(1);
@@ -261,6 +263,10 @@ TEST_F(PlayerProgressTest, PurchasesExtendTheCardAndOpenTheFund) {
     player->OnFundGetReward(0, 1, 0);
     EXPECT_FALSE(player->IsFundCanGet(0, 0, false));
     EXPECT_TRUE(player->IsFundCanGet(0, 0, true));
+
+    record->arrFundLoginPassDays[5] = record->arrFundLoginPassDays[10] = 1;
+    EXPECT_TRUE(player->IsFundCanGet(5, 0, false));
+    EXPECT_FALSE(player->IsFundCanGet(10, 0, false)) << "only the seven-day funds count login days";
 }
 
 TEST_F(PlayerProgressTest, ANewDayLeavesWhatBelongsToTheWeekAndTheSeason) {

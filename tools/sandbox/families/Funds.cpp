@@ -19,6 +19,7 @@ bool IsReached(const Role& role, uint32_t kind, uint32_t step) {
     const _stPlayerData& data = role.data;
     const std::vector<uint32_t>& goals = MarketOf(role)._arrFundConditionStep[kind];
     const uint32_t goal = At(goals, step);
+    if (kind > eMarketItemFund7DaysEnd) return false;
     if (kind >= eMarketItemFund7DaysBegin)
         return AgeInDays(role) >= MarketOf(role)._uFundAdvanceOpenDaysFromCreate &&
                data.arrFundLoginPassDays[kind] >= goal;
