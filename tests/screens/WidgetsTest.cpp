@@ -54,6 +54,22 @@ TEST_F(Widgets, ANumberRollsThroughItsLabelsFormat) {
     EXPECT_EQ(label->Require<Text>()->GetText(), "15 (+5)");
 }
 
+TEST_F(Widgets, AFightValueFadesOutWhileItsLingerCountsDown) {
+    // Its pulse ends at 0.2 s, its linger at 0.8 s; the fade spans the last 0.4 s of both counted together.
+    const Handle<Node> text = Build(R"(<text><uiFightValueEffect duration="0.2" linger="0.6" fade="0.4"/></text>)");
+    const auto alpha = [&text] { return text->Require<CanvasGroup>()->Alpha(); };
+    scene.Run(0.3f);
+    EXPECT_EQ(alpha(), 1);
+    scene.Run(0.1f);
+    EXPECT_NEAR(alpha(), 0.5f, 0.1f);
+    scene.Run(0.15f);
+    EXPECT_EQ(alpha(), 0);
+    scene.Run(0.2f);
+    EXPECT_TRUE(text);
+    scene.Run(0.1f);
+    EXPECT_FALSE(text);
+}
+
 TEST_F(Widgets, ZeroPeriodsAndEmptyListsAreHarmless) {
     Node* node = Build(R"(<scroll size="100"><node name="Content"><uiPicAnim/></node><image name="I">
         <node/><uiPicAnim interval="0"/><uiAutoRotation seconds="0"/><uiColorSelecter colors="#f00"/></image>

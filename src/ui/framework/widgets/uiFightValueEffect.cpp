@@ -29,7 +29,6 @@ void uiFightValueEffect::Configure(const Element& element) {
 }
 
 void uiFightValueEffect::OnStart() {
-    _fLifeTime = _fDelayDestorySec + _fDuration * static_cast<float>(_uTimesFinishDestory);
     Launch();
 }
 
@@ -85,8 +84,11 @@ void uiFightValueEffect::OnUpdate() {
     _fElapseTime += Time::Delta();
     GetNode()->SetAnchoredPosition(GetNode()->AnchoredPosition() - Vec2(_vecForward) * _fPace * Time::Delta());
     if (_fAlphaOutInDuration > 0) {
+        // The linger counts down once the pulses are over, so the last fade runs at twice the pace.
+        const float remaining =
+            _fDelayDestorySec + _fDuration * static_cast<float>(_uTimesFinishDestory) - _fElapseTime;
         const float fadeIn = _fElapseTime / (_fAlphaOutInDuration * 0.25f);
-        SetAlpha(fadeIn < 1 ? fadeIn : Clamp01((_fLifeTime - _fElapseTime) / _fAlphaOutInDuration));
+        SetAlpha(fadeIn < 1 ? fadeIn : Clamp01(remaining / _fAlphaOutInDuration));
     }
     if (_bDestory && (_fDelayDestorySec -= Time::Delta()) <= 0) GetNode()->Destroy();
 }

@@ -50,7 +50,6 @@ private:
 
     uint32_t _uDestoryLeaveTimes = 0;
     float _fElapseTime = 0;
-    float _fLifeTime = 0;
     bool _bDestory = false;
 };
 
