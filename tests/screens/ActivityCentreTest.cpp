@@ -289,6 +289,25 @@ TEST_F(ActivityCentre, NewcomerCellsWithoutATableEntryAreHidden) {
     EXPECT_FALSE(Centre().IsRedPointLogic(20300));
 }
 
+TEST_F(ActivityCentre, NewcomerBadgesCountEntriesBeyondTheDrawnCells) {
+    // Everything the tabs draw is claimed; one more entry of each table waits.
+    auto& table = const_cast<MissionDataConfig&>(*Tables()->GetMissionConfig());
+    table.listLoginDaysLuxuryRewardDroptable.resize(activity::kLuxuryLoginDays + 1);
+    Record().uLoginDays = activity::kLuxuryLoginDays + 1;
+    Record().uLoginDayLuxuryRewardGotMask = (1u << activity::kLuxuryLoginDays) - 1;
+    table.listCastleMassMissionConditionData.resize(activity::kCastleMilestones + 1, 1);
+    Record().arrAchievementData[eATSummonEliteHeroAmount] = 1;
+    Record().uCastleMassRewardGotMask = (1u << activity::kCastleMilestones) - 1;
+    Record().uLordTrialStepChestRewardGotMask = (1u << activity::kTrialScoreSteps) - 1;
+    Record().arrLordTrialMissionData = {};
+    table._listLordTrialScoreStep.resize(activity::kTrialScoreSteps);
+    LocalPlayer()->SetMoney(eMoneyTrialScore, 999999);
+    const bool trialBefore = Centre().IsRedPointLogic(20200);
+    table._listLordTrialScoreStep.push_back(1);
+    for (const uint32_t index : {20100u, 20200u, 20300u}) EXPECT_TRUE(Centre().IsRedPointLogic(index)) << index;
+    EXPECT_FALSE(trialBefore);
+}
+
 TEST_F(ActivityCentre, AfterTheTrialOnlyTheCastleMassIsLeft) {
     Record().uRoleCreateTime -= Tables()->GetMissionConfig()->uLordTrialMissionDayLimit * Calendar::kSecondsPerDay;
     Open(guiRirActivity::kNewTab);

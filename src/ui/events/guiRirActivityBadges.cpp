@@ -23,9 +23,9 @@ bool Asks(uint32_t index, int32_t tab, int32_t subTab) {
            index - index % kItemsPerSubTab == guiRirActivity::BadgeOf(tab, subTab);
 }
 
-bool AnyWaiting(uint32_t count, TaskState (*stateOf)(uint32_t)) {
-    for (uint32_t i = 0; i < count; ++i) {
-        if (stateOf(i) == TaskState::Claimable) return true;
+bool AnyWaiting(size_t count, TaskState (*stateOf)(uint32_t)) {
+    for (size_t i = 0; i < count; ++i) {
+        if (stateOf(static_cast<uint32_t>(i)) == TaskState::Claimable) return true;
     }
     return false;
 }
@@ -39,7 +39,6 @@ bool IsTrialDayWaiting(uint32_t day) {
 bool IsTrialScoreWaiting() {
     auto steps = TrackSteps(Tables()->GetMissionConfig()->_listLordTrialScoreStep,
                             LocalPlayer()->GetMoney(eMoneyTrialScore), Record().uLordTrialStepChestRewardGotMask);
-    steps.resize(kTrialScoreSteps);
     return std::ranges::any_of(steps, &TrackStep::IsWaiting);
 }
 
@@ -70,10 +69,15 @@ bool guiRirActivity::IsRedPointLogic(uint32_t index) {
 }
 
 bool guiRirActivity::HasNewcomerBadge(uint32_t index) {
-    if (Asks(index, kNewTab, kCastleMass) && IsCastleMassOpen() && AnyWaiting(kCastleMilestones, CastleMassState))
+    const MissionDataConfig& table = *Tables()->GetMissionConfig();
+    // The badges count every entry of the tables, even those beyond the cells the tabs draw.
+    if (Asks(index, kNewTab, kCastleMass) && IsCastleMassOpen() &&
+        AnyWaiting(table.listCastleMassMissionConditionData.size(), CastleMassState))
         return true;
     if (!IsLordTrialOpen()) return false;
-    if (Asks(index, kNewTab, kLuxuryLogin) && AnyWaiting(kLuxuryLoginDays, LuxuryLoginState)) return true;
+    if (Asks(index, kNewTab, kLuxuryLogin) &&
+        AnyWaiting(table.listLoginDaysLuxuryRewardDroptable.size(), LuxuryLoginState))
+        return true;
 
     const bool wholeTrial = index == kAnyBadge || index == BadgeOf(kNewTab) || index == kTrialBadge;
     for (uint32_t day = 0; day < _UI_TRAIL_MENU_TAB_MAX_; ++day) {
