@@ -26,6 +26,7 @@
 #include "ui/events/guiMainMission.h"
 #include "ui/events/guiMissionAchievement.h"
 #include "ui/events/guiWeekonline.h"
+#include "ui/framework/uiGameCell.h"
 #include "ui/heroes/HeroRules.h"
 
 namespace tarnvale {
@@ -188,6 +189,21 @@ TEST_F(Missions, ClaimableTasksComeFirstAndClaimedOnesLast) {
     const auto achievements = ListAchievements(Data());
     EXPECT_EQ(achievements.size(), Tables()->GetAchievementConfig()->GetDataAmount());
     EXPECT_EQ(achievements.back()->_uType, eATNolveFans);
+}
+
+TEST_F(Missions, AnAchievementCellLeftWithoutAnEntryNeitherClaimsNorGoes) {
+    Data().arrAchievementData.fill(999999);
+    Gui()->ShowWnd(eUIMissionAchievementType, guiMissionAchievement::kAchievements);
+    const Node* cell =
+        At(eUIMissionAchievementType, "Image (Info)/Image (Achievement)/Image(List)/List/Content/CELL 100");
+    ASSERT_TRUE(cell->Require("Button(Get)")->IsActiveSelf());
+    cell->Require<uiGameCell>()->ScrollCellIndex(9999);
+    EXPECT_EQ(Requests([&] {
+                  for (const char* button : {"Button(Get)", "Button(Go)", "Grid(rewards)/Slot (0)"})
+                      cell->Require<Button>(button)->onClick.Fire();
+              }),
+              0);
+    EXPECT_TRUE(Gui()->IsWndShow(eUIMissionAchievementType));
 }
 
 TEST_F(Missions, TheWeeklyTabCountsDownToTheEndOfTheWeekAtOnce) {

@@ -85,6 +85,10 @@ public:
 class uiAchievementCellCallback : public uiTaskCell {
 public:
     void ScrollCellIndex(int idx) override {
+        const auto slots = RequireAll<Button>(GetNode(), "Grid(rewards)/Slot ({0})", kRewardSlots);
+        // A cell left without an entry must not claim or go for the one it showed before.
+        for (Button* button : slots) button->onClick.RemoveAll();
+        for (const char* button : {"Button(Get)", "Button(Go)"}) Require<Button>(button)->onClick.RemoveAll();
         const _stPlayerData* data = LocalRecord();
         const AchievementData* row = Window().GetAchieventmentDataByIndex(idx);
         if (!data || !row) return;
@@ -94,7 +98,6 @@ public:
             std::min<uint32_t>(ValueAt(data->arrAchievementStep, row->_uType), AchievementData::kSteps - 1);
         const uint32_t target = row->_arrData[stage];
 
-        SetSprite(GetNode(), "Icon", row->GetIcon());
         SetText(GetNode(), "TextMeshPro Text (desc)", row->getDesc());
         SetShown(GetNode(), "TextMeshPro Text (value)", !finished);
         DrawProgress(finished ? target : ValueAt(data->arrAchievementData, row->_uType), target);
@@ -104,7 +107,6 @@ public:
                 if (RequireFreeSlots()) Net()->Request_Action(actionGetAchievementReward, row->_uType, stage);
             });
 
-        const auto slots = RequireAll<Button>(GetNode(), "Grid(rewards)/Slot ({0})", kRewardSlots);
         UpdateRewardSlot(row->_arrReward[stage], slots);
         for (const Button* slot : slots) SetShown(slot->GetNode(), "Got", finished);
         NameCell(idx);
