@@ -111,6 +111,17 @@ TEST_F(DialogsTest, EachConfirmationSendsItsRequestOnlyWhenItCanBePaid) {
     EXPECT_EQ(Confirm(OpenTip(eCDTResetMolinForMaterial, 9)), (SentList{{60, 9}}));
 }
 
+TEST_F(DialogsTest, SigningLaterWithAFullBagSendsNothingAndKeepsTheDialog) {
+    ItemPackage& bag = *LocalPlayer()->GetBackPackage();
+    bag.SetOpenSize(bag.GetItemAmount() + 19);
+    uiCommonDialog_Tip* tip = OpenTip(eCDTSignRewardLater, 4);
+    EXPECT_EQ(Confirm(tip), SentList{});
+    EXPECT_TRUE(tip->GetNode()->IsActiveInHierarchy());
+    EXPECT_NE(pilot->FindShowing("Window(Common)/CommonTip"), nullptr);
+    EXPECT_EQ(Description(Common()->Require("CommonTip")->Require<uiCommonDialog_Tip>()),
+              GameTxt(eGTDBackpackSizeLess));
+}
+
 TEST_F(DialogsTest, EveryKindOpensWithItsTextFilledIn) {
     for (int32_t number = eCDTUnknow; number <= eCDTAwakenWaringTip; ++number) {
         SCOPED_TRACE(number);

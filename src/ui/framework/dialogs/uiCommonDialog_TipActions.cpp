@@ -88,10 +88,7 @@ bool uiCommonDialog_Tip::Confirm(const Player& player) {
         case eCDTExpeditionReset: Net()->Request_Action(actionReflashExpeditionTarget); break;
         case eCDTBreakGuild: LeaveGuild(); break;
         case eCDTSignRewardLater:
-            if (FreeSlots(player) < _COMMON_REWARD_NEED_SLOTS_) {
-                Gui()->ShowDialogTip(GameTxt(eGTDBackpackSizeLess));
-                return false;
-            }
+            if (!RequireFreeSlots()) return false;
             Net()->Request_Action(actionLoginRewardSign, d1, 1);
             break;
         case eCDTKickGuildMember: Net()->Request_Action(actionGuildWKickMember, d1); break;
