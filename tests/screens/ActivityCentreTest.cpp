@@ -218,6 +218,23 @@ TEST_F(ActivityCentre, ALapEndsOnTheFirstSquareAndShowsItsPrizeOnce) {
     }
 }
 
+TEST_F(ActivityCentre, OnlyOpeningTheBoardTakesTheSquareFromTheRecord) {
+    const Node* board = In("Image (month)/Image (dice)/Image (blocks)");
+    const auto markedAt = [&](int square) {
+        return board->Require("Image (local)")->LocalPosition() ==
+               board->Require(Format("Image ({0})", square))->LocalPosition() + Vec3(0, 30, 0);
+    };
+    Record().ucDiceStep = 5;
+    Open(guiRirActivity::kMonthTab, guiRirActivity::kDice);
+    Record().ucDiceStep = 10;
+    Roll();
+    Centre().OnDiceResult(2, {});
+    pilot->Run(3);
+    EXPECT_TRUE(markedAt(7));
+    Open(guiRirActivity::kMonthTab, guiRirActivity::kDice);
+    EXPECT_TRUE(markedAt(10));
+}
+
 TEST_F(ActivityCentre, TheSignInWeekFollowsTheLoginDaysAndTheLoopLimit) {
     auto& game = const_cast<GameDataConfig&>(*Tables()->GetGameConfig());
     const uint32_t loopsBefore = game.uLoginRewardMaxLoop;

@@ -116,12 +116,11 @@ void guiRirActivity::Month_Dice_Go() {
     // A walk that ends a lap frees the button a moment before its prize shows.
     if (IsInvoking(kResultCall) || !RequireFreeSlots()) return;
     if (DiceHeld() == 0) return Gui()->ShowWnd(eUICommonType, eCDTBuyDice, 1);
-    // The month may have turned, and the board with it, since the window was opened.
-    ResetDiceBoard();
     _btnMonthDiceGo->SetInteractable(false);
     Net()->Request_Action(actionDiceGo);
+    // The marker walks on from the square it is drawn on; only opening the window takes the record's.
     Invoke(kGiveUpCall, kReplyWait, [this] {
-        ResetDiceBoard();
+        _btnMonthDiceGo->SetInteractable(true);
         UpdateUIInfo();
     });
 }
