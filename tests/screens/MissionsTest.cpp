@@ -21,6 +21,7 @@
 #include "ui/events/MissionRules.h"
 #include "ui/events/guiActivity.h"
 #include "ui/events/guiCampaignSupply.h"
+#include "ui/events/guiChapterReward.h"
 #include "ui/events/guiHeroMission.h"
 #include "ui/events/guiIdleReward.h"
 #include "ui/events/guiMainMission.h"
@@ -141,6 +142,24 @@ TEST_F(Missions, TheMilestonesLeadFromTeamSelectionBackToIt) {
     Do("tap \"Window(ChapterReward)/Image(Context)/Image (Info)/Button(Go)\"\n"
        "tap \"Window(SelectTeam)/Image(Context)/Button(Back)\"\nwait \"Window(World)\" 1");
     EXPECT_FALSE(Gui()->IsWndShow(eUIChapterRewardType));
+}
+
+TEST_F(Missions, WithEveryMilestoneClaimedTheStripShowsNothingAndTheFooterSaysSo) {
+    const auto& milestones = Tables()->GetCampaignLevelConfig()->_listCampaignLevelRewaard;
+    Data().ucCampaignLevelRewardStep = static_cast<uint8_t>(milestones.size());
+    Data().uCampaignLevel = milestones.back().uKey1;
+    Gui()->ShowWnd(eUIChapterRewardType);
+    const Node* info = At(eUIChapterRewardType, "Image (Info)");
+    for (size_t k = 0; k < guiChapterReward::_UI_CHAPTER_REWARD_SHOW_MAX_; ++k) {
+        const Node* cell = info->Require(Format("Image(List)/Cell ({0})", k));
+        EXPECT_TRUE(cell->IsActiveSelf());
+        for (const char* part : {"Image", "Image (1)", "Image (notopen)", "TextMeshPro Text", "Grid (Items)/uiSlot (0)",
+                                 "Grid (Items)/uiSlot (1)"})
+            EXPECT_FALSE(cell->Require(part)->IsActiveSelf()) << k << " " << part;
+    }
+    EXPECT_FALSE(info->Require("TextMeshPro Text (maplev)")->IsActiveSelf());
+    EXPECT_TRUE(info->Require("Button(Go)")->IsActiveSelf());
+    EXPECT_TRUE(info->Require("TextMeshPro Text (getnow)")->IsActiveSelf());
 }
 
 TEST_F(Missions, GoButtonsDoNotOpenTheHubOverADungeonRun) {

@@ -44,9 +44,11 @@ void guiChapterReward::UpdateUIInfo() {
     SetShown(_tfInfo, "Button(Go)", !view.claimable);
     UpdateShowcase(view.showcase);
     for (size_t k = 0; k < _arrCell.size(); ++k) {
-        const bool shown = view.first && Milestone(*view.first + k);
-        SetShown(_arrCell[k], shown);
-        if (shown) UpdateCell(_arrCell[k], *view.first + k, *data);
+        if (view.first && Milestone(*view.first + k)) {
+            UpdateCell(_arrCell[k], *view.first + k, *data);
+        } else {
+            ClearCell(_arrCell[k]);
+        }
     }
     UpdateFooter(*data);
 }
@@ -68,6 +70,7 @@ void guiChapterReward::UpdateCell(const Node* cell, size_t milestone, const _stP
     SetShown(cell, "Image", next);
     SetShown(cell, "Image (1)", !next);
     SetShown(cell, "Image (notopen)", data.uCampaignLevel < row.uKey1);
+    SetShown(cell, kLabel, true);
     FormatFill(cell, kLabel, guiManager::GetLevelFormat(row.uKey1));
     cell->Require<uiColorSelecter>(kLabel)->ChangeColor(next ? 1 : 0);
 
@@ -75,6 +78,14 @@ void guiChapterReward::UpdateCell(const Node* cell, size_t milestone, const _stP
     UpdateRewardSlot(row.uKey2, slots);
     for (const Button* slot : slots)
         SetShown(slot->GetNode(), "Image (got)", milestone < data.ucCampaignLevelRewardStep);
+}
+
+void guiChapterReward::ClearCell(const Node* cell) {
+    for (const char* mark : {"Image", "Image (1)", "Image (notopen)"}) SetShown(cell, mark, false);
+    // The level label goes too, so that no stale or unfilled level stands in the strip.
+    SetShown(cell, kLabel, false);
+    for (Node* slot : RequireAll(cell, "Grid (Items)/uiSlot ({0})", _UI_CHAPTER_REWARD_SLOTS_MAX_))
+        SetShown(slot, false);
 }
 
 void guiChapterReward::UpdateFooter(const _stPlayerData& data) {

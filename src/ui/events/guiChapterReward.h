@@ -24,6 +24,7 @@ public:
 private:
     void UpdateShowcase(std::optional<size_t> milestone);
     void UpdateCell(const Node* cell, size_t milestone, const _stPlayerData& data);
+    void ClearCell(const Node* cell);
     void UpdateFooter(const _stPlayerData& data);
 
     Node* _tfInfo = nullptr;
