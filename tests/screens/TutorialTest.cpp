@@ -129,7 +129,8 @@ TEST_F(Tutorial, AnOpenedFunctionIsVisited) {
         OpenDialog(eCDTLevelUpTip, lock, uiCommonDialog_LevelUpTip::kOpenedLock, "Unlocked");
         Do("run 1\ntap \"Window(Common)/LevelUpTip/Image(Context)/Image(fununlock)/Button(Go)\"");
         EXPECT_EQ(Help().GetCurrentHelpEvent(), event);
-        EXPECT_FALSE(Gui()->GetCommonWnd()->isAnyDialogShow());
+        // The jump leaves the dialogs that belong to the common window where they were.
+        EXPECT_TRUE(Gui()->GetCommonWnd()->GetNode()->Require("QuickIdle")->IsActiveSelf());
         Do("follow\nrun 1");
         EXPECT_TRUE(Gui()->IsWndShow(window)) << event;
         EXPECT_TRUE(Help().IsFinishHelpEvent(event));

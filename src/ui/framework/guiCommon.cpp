@@ -65,12 +65,6 @@ void guiCommon::OnUpdate() {
 }
 
 Node* guiCommon::ShowCommonInfo(_eCommonDialogType eType, int32_t nData1, int32_t nData2, const std::string& szTip) {
-    // During an outage every request fails anew, and one dialog says it all.
-    if (eType == eCDTipLoginRequestError) {
-        for (uiCommonDialog_Tip* tip : OpenDialogs<uiCommonDialog_Tip>()) {
-            if (tip->GetCommonDialogType() == eType) return tip->GetNode();
-        }
-    }
     Node* node = uiCommonDialog::Create(TemplateOf(eType), GetNode());
     if (!node) return nullptr;
     if (TemplateOf(eType) == kTipTemplate && eType != eCDTTextDescTop) node->SetSiblingIndex(kFirstDialogChild);
@@ -95,7 +89,12 @@ void guiCommon::CloseRewardResult() {
 }
 
 void guiCommon::CloseDialogs() {
-    for (const uiCommonDialog* dialog : OpenDialogs<uiCommonDialog>()) dialog->GetNode()->Destroy();
+    for (const uiCommonDialog* dialog : OpenDialogs<uiCommonDialog>()) {
+        // The quick idle and awaken detail dialogs belong to the window and are shown again later.
+        const bool permanent = dynamic_cast<const uiCommonDialog_QuickIdle*>(dialog) ||
+                               dynamic_cast<const uiCommonDialog_AwakenDetail*>(dialog);
+        permanent ? dialog->GetNode()->SetActive(false) : dialog->GetNode()->Destroy();
+    }
 }
 
 void guiCommon::ShowGiftBoxInfo(uint32_t idDroptable) {

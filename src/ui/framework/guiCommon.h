@@ -22,7 +22,7 @@ public:
                           uint32_t idGameTxt = 0, uint32_t uClearFunc = 0, uint32_t idRemainExtra = 0,
                           uint32_t uAddonMask = 0) override;
     void CloseRewardResult();
-    /// Takes every dialog away unanswered.
+    /// Takes every dialog away unanswered; the two that belong to the window are only hidden.
     void CloseDialogs();
     /// Shows what a drop table can give.
     void ShowGiftBoxInfo(uint32_t idDroptable);

@@ -53,7 +53,7 @@ void uiCommonDialog_FirstIap::OnClickBuy() {
     if (!LocalPlayer()) return;
     if (Gui()->IsWndShow(eUISelectTeamType)) Screens().SelectTeam().OnClickBack(false);
     Screens().NavFrame().ShowNavPage(eUIMarketType);
-    Gui()->GetMarketWnd()->OnClickMenuTab(guiMarket::kDiamondTab);
+    Gui()->GetMarketWnd()->OnClickMenuTab(guiMarket::kMonthcardTab);
     OnClickClose();
 }
 

@@ -5,7 +5,6 @@
 #include "data/tables/IdleConfig.h"
 #include "ui/battle/guiBattleResult.h"
 #include "ui/framework/Ui.h"
-#include "ui/framework/guiCommon.h"
 #include "ui/framework/tutorial/guiHelp.h"
 
 namespace tarnvale {
@@ -39,9 +38,6 @@ const Lesson* LessonOf(int32_t lock) {
 }
 
 void Begin(const Lesson& lesson) {
-    // The level may have come from quick idle, whose dialogs would hide what the lesson points at.
-    Gui()->GetCommonWnd()->CloseDialogs();
-    Screens().ScreenTip().ShowDelayCollect();
     Gui()->GetBattleResult()->OnClickBack(true);
     if (Gui()->IsWndShow(eUISelectTeamType)) Screens().SelectTeam().OnClickBack(false);
     Gui()->ShowWnd(eUINavFrame, kNavPageWorld);
