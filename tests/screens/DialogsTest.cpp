@@ -263,6 +263,35 @@ TEST_F(DialogsTest, FirstPurchaseGivesOneDayATapAndTheTournamentItsChestAndMail)
     Do("run 1\ncheck usMolinSlotExtendSize > 0\nmirror");
 }
 
+TEST_F(DialogsTest, BeforeAnyPurchaseTheOfferLeadsToTheMonthCards) {
+    ASSERT_EQ(Data().uTotalIAP, 0u);
+    OpenDialog(eCDTFirstIAP);
+    Do(R"~(tap "Window(Common)/FirstIap/Image(Context)/Image(Info)/Button (Buy)"
+          wait "Window(Market)/Image(Context)/Image (Monthcards)"
+          gone "Window(Common)/FirstIap")~");
+}
+
+/// Writes down what a slot's click does, in order.
+class ClickLog : public uiGameWnd {
+public:
+    void OnClickSoundEffect() override { log += "sound "; }
+    void OnClickItem(Item*) override { log += "item "; }
+    std::string log;
+};
+
+TEST_F(DialogsTest, ARewardSlotActsBeforeItsClickSoundWhateverItsLook) {
+    OpenDialog(eCDTLevelUpTip, 1, uiCommonDialog_LevelUpTip::kPlayerLevel);
+    auto* slot = Common()->Require<Button>("LevelUpTip/Image(Context)/Image(Info)/Grid (Items)/uiSlot (0)");
+    slot->SetTransition(false);
+    auto* window = Node::Create("ClickLog")->AddComponent<ClickLog>();
+    const auto& rewards = Tables()->GetGameConfig()->_listPlayerLevelReward;
+    const auto reward = std::ranges::find_if(rewards, [](uint32_t id) { return id != 0; });
+    ASSERT_NE(reward, rewards.end());
+    window->UpdateRewardSlot(*reward, std::array{slot});
+    slot->onClick.Fire();
+    EXPECT_EQ(window->log, "item sound ");
+}
+
 TEST_F(DialogsTest, BannerLinesScrollOneAfterAnother) {
     Overlay().ShowTV("First");
     Overlay().ShowOqiTV("Third", 2500);

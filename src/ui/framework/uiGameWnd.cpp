@@ -61,6 +61,12 @@ void uiGameWnd::ResetButton(Button* button, std::function<void()> action, const 
     if (action) button->onClick.Add(std::move(action));
 }
 
+void uiGameWnd::BindSlotClick(Button* button, std::function<void()> action) {
+    button->onClick.RemoveAll();
+    button->onClick.Add(std::move(action));
+    button->onClick.Add([this] { OnClickSoundEffect(); });
+}
+
 Button* uiGameWnd::OnClick(std::string_view path, std::function<void()> action) {
     Button* button = Require<Button>(path);
     button->onClick.Add(std::move(action));

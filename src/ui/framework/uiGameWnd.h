@@ -88,6 +88,8 @@ public:
     virtual void OnClickStatuSlot(uint32_t idStatus, Node* focus);
     void OnClickHeroSlot(IMolin* hero);
 
+    /// Replaces a slot's listeners by `action` and then the click sound, whatever the slot's look when pressed.
+    void BindSlotClick(Button* button, std::function<void()> action);
     /// Replaces a button's listeners by the click sound and `action`, and its label by `text`.
     void ResetButton(Button* button, std::function<void()> action, const std::optional<std::string>& text = {});
     static Node* GetChild(const Node* node, std::string_view name) { return node->Find(name); }

@@ -138,17 +138,24 @@ void uiGameWnd::ShowItemSlot(Button* button, const std::shared_ptr<Item>& item) 
 
 void uiGameWnd::UpdateRewardSlot(uint32_t idDroptable, Buttons buttons, bool bEmptyShow, float fMoneyX) {
     const DroptableData* drop = Tables()->GetDroptableConfig()->GetDroptableData(idDroptable);
-    if (!drop) Log::Error("UpdateRewardSlot Lost Droptable {0}", idDroptable);
+    if (!drop) {
+        Log::Error("UpdateRewardSlot Lost Droptable {0}", idDroptable);
+        for (const Button* button : buttons) {
+            if (button) SetShown(button, false);
+        }
+        return;
+    }
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
-        Item* view = drop ? drop->GetDropItemView(static_cast<int32_t>(i)) : nullptr;
+        Item* view = drop->GetDropItemView(static_cast<int32_t>(i));
         std::shared_ptr<Item> item = view ? view->shared_from_this() : nullptr;
         if (item && fMoneyX != 1 && item->GetInfo()->idData < eMoneyMax) {
             item = item->Clone();
             item->GetInfo()->usOverlay = FloatToUInt(static_cast<float>(item->GetInfo()->usOverlay) * fMoneyX);
         }
-        SetShown(buttons[i], item || (drop && bEmptyShow));
-        ShowItemSlot(buttons[i], item);
+        SetShown(buttons[i], item || bEmptyShow);
+        if (item) BindSlotClick(buttons[i], [this, item] { OnClickItem(item.get()); });
+        if (item || bEmptyShow) UpdateItemSlot(buttons[i], item.get());
     }
 }
 
@@ -172,7 +179,7 @@ void uiGameWnd::UpdateTeamSlotInfo(const std::vector<std::shared_ptr<IMolin>>& t
         if (!hero) continue;
         // A hero of a side made only for show must keep that side alive.
         const auto side = hero->GetOwner() ? hero->GetOwner()->weak_from_this().lock() : nullptr;
-        if (bClickInfo) ResetButton(buttons[i], [this, side, hero] { OnClickHeroSlot(hero.get()); });
+        if (bClickInfo) BindSlotClick(buttons[i], [this, side, hero] { OnClickHeroSlot(hero.get()); });
         UpdateHeroSlot(buttons[i], hero.get());
     }
 }
