@@ -12,7 +12,6 @@ class Player;
 class uiCommonDialog_Tip : public uiCommonDialog {
 public:
     void OnCreate() override;
-    void OnUpdate() override;
     void ShowCommonInfo(_eCommonDialogType eType, int32_t nData1, int32_t nData2, const std::string& szTip) override;
     void ShowRemainsTips(int32_t idItemData);
     _eCommonDialogType GetCommonDialogType() const { return _eCDType; }

@@ -5,7 +5,6 @@
 #include "data/tables/MissionActivityConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "engine/host/Device.h"
-#include "net/transport/SocketManager.h"
 #include "platform/ChannelInterface.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_Tip.h"
@@ -54,11 +53,6 @@ void GoToHeroList() {
 }
 
 }  // namespace
-
-// The next heartbeat may get through before the player has answered.
-void uiCommonDialog_Tip::OnUpdate() {
-    if (_eCDType == eCDTipLoginRequestError && SocketManager::Instance()->IsConnected()) OnClickClose();
-}
 
 void uiCommonDialog_Tip::OnClickClose() {
     uiCommonDialog::OnClickClose();
