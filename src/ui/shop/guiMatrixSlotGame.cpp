@@ -34,9 +34,13 @@ const MarketItemData* PackRow(uint32_t kind, size_t cell) {
     return cell < packs.size() ? MarketTable().GetData(packs[cell]) : nullptr;
 }
 
+/// The spin's cost is paid in backpack items, whatever the cost item's id: that is where the reply takes them from.
+uint32_t OwnedCostItems(const Player& player, uint32_t kind) {
+    return player.GetBackPackage()->QueryItemAmount(MarketTable().arrMatrixCost[kind].uKey1);
+}
+
 bool CanPayForSpin(uint32_t kind) {
-    const DataPairUint& cost = MarketTable().arrMatrixCost[kind];
-    return LocalPlayer()->GetBackPackage()->QueryItemAmount(cost.uKey1) >= cost.uKey2;
+    return OwnedCostItems(*LocalPlayer(), kind) >= MarketTable().arrMatrixCost[kind].uKey2;
 }
 
 bool IsWon(const Player& player, uint32_t kind, uint32_t cell) {
@@ -115,8 +119,7 @@ void guiMatrixSlotGame::UpdatePackUIInfo() {
         SetText(cell, "Name", row->_gtTitle.GetText());
         FormatFill(cell, "Limit", PurchasesLeftText(*row));
         SetShown(cell, "Button (buy)", left > 0);
-        if (row->_uRMBCost != 0) SetText(cell, "Button (buy)/TextMeshPro Text", PriceText(*row));
-        SetShown(cell, "Image (double)", row->uDiscountShowValue != 0);
+        SetText(cell, "Button (buy)/TextMeshPro Text", PriceText(*row));
         SetText(cell, "Image (double)/Value", ValueText(*row));
         SetShown(cell, "Image (empty)", left == 0);
         UpdateRewardSlot(row->_idDropTable, RequireAll<Button>(cell, "Grid (item)/Slot ({0})", kItemSlots));
@@ -136,7 +139,7 @@ void guiMatrixSlotGame::UpdateMatrixSlotUIInfo(const Player& player) {
     }
     const DataPairUint& cost = MarketTable().arrMatrixCost[_eMSGType];
     const std::string label = Format("<sprite={0}>{1}/{2}", kFirstCostSprite + uint32_t(_eMSGType),
-                                     player.GetBackPackage()->QueryItemAmount(cost.uKey1), uint32_t{cost.uKey2});
+                                     OwnedCostItems(player, _eMSGType), uint32_t{cost.uKey2});
     SetText(_board, "Button (Go)/Cost", guiManager::GetOverlayColorString(label, CanPayForSpin(_eMSGType)));
 }
 
@@ -222,8 +225,7 @@ void guiMatrixSlotGame::OnClickPackBuy(uint32_t cell) {
 
 void guiMatrixSlotGame::OnClickGo() {
     if (_bSlotLighting || !LocalPlayer() || !RequireFreeSlots() || !CanPayForSpin(_eMSGType)) return;
-    Net()->Request_Action(actionMatrixSlotGameSpin, _eMSGType,
-                          OwnedAmount(MarketTable().arrMatrixCost[_eMSGType].uKey1));
+    Net()->Request_Action(actionMatrixSlotGameSpin, _eMSGType, OwnedCostItems(*LocalPlayer(), _eMSGType));
 }
 
 void guiMatrixSlotGame::OnClickReset() {
