@@ -11,6 +11,7 @@
 #include "ui/battle/FightUi.h"
 #include "ui/battle/guiBattle.h"
 #include "ui/battle/guiBattleResultAnalysis.h"
+#include "ui/battle/guiProtectedTeam.h"
 #include "ui/battle/guiRewardPreview.h"
 #include "ui/battle/guiSelectTeam.h"
 #include "ui/battle/uiSkillCard.h"
@@ -124,6 +125,35 @@ TEST_F(FightWindows, OpeningDropsHeroesThatTheActivityBars) {
                                                                                 teams[eTeamDefault][1], 999999};
     OpenWithRobot(eActivityTypePeakPVPIII, 1, 0);
     EXPECT_EQ(third, (std::array<uint32_t, 5>{0, teams[eTeamDefault][1]}));
+}
+
+TEST_F(FightWindows, LevelRulesReadAHerosOwnLevelAndNotItsResonance) {
+    Molin* hero = LocalPlayer()->GetMolin(Record().arrTeamSetting[eTeamDefault][0]);
+    ASSERT_TRUE(hero);
+    Record().usSoulResonanceLevel = 60;
+    Record().arrSoulResonanceId[0] = hero->GetId();
+
+    // A defender at level 1 lights the arena's badge, resonance or not.
+    Record().ucGodEquqiupmentPvpInstall = 1;
+    for (uint32_t slot = 0; slot < kTeamSlots; ++slot) {
+        Molin* defender = LocalPlayer()->GetMolinByIdx(slot);
+        defender->_info->usLevel = std::max<uint16_t>(defender->_info->usLevel, 2);
+        Record().arrPVPTeamInfo[slot] = *defender->_info;
+    }
+    Record().arrPVPTeamInfo[0] = *hero->_info;
+    EXPECT_FALSE(Gui()->GetProtectTeamWnd()->IsRedPointLogic(0));
+    hero->_info->usLevel = 1;
+    ASSERT_GT(hero->GetLevel(), 1u);
+    EXPECT_TRUE(Gui()->GetProtectTeamWnd()->IsRedPointLogic(0));
+
+    // An activity's level limit keeps the hero out of the saved team and of the edited one.
+    Editable(Tables()->GetActivityConfig()->GetData(eActivityTypeTower, 1)).uJoinHeroLevelLimit = 30;
+    hero->_info->usLevel = 20;
+    OpenLevel(eActivityTypeTower, 1);
+    EXPECT_EQ(Record().arrTeamSetting[eTeamDefault][0], 0u);
+    Gui()->GetSelectTeam()->SelectMolin(hero->GetId());
+    EXPECT_FALSE(Gui()->GetSelectTeam()->isInTeam(hero->GetId()));
+    EXPECT_TRUE(Gui()->IsWndShow(eUICommonType));
 }
 
 TEST_F(FightWindows, WithoutAnOpponentNoBattleIsSetUp) {

@@ -124,7 +124,7 @@ bool guiProtectedTeam::IsRedPointLogic(uint32_t index) {
 
     const auto missing = [&](const _stMolinInfo& defender) { return !player->GetMolin(defender.id); };
     const auto unfit = [&](const _stMolinInfo& defender) {
-        return missing(defender) || player->GetMolin(defender.id)->GetLevel() == 1;
+        return missing(defender) || player->GetMolin(defender.id)->GetInfo()->usLevel == 1;
     };
     if ((index == kArena || index == kAnyBadge) && std::ranges::any_of(record.arrPVPTeamInfo, unfit)) return true;
     return (index == kPeak || index == kAnyBadge) && AnyDefender(record.arrPeakArenaTeamInfo, missing);

@@ -150,7 +150,7 @@ void guiSelectTeam::CleanSavedTeam(Player& player) {
     const ActivityData* row = ActivityRow();
     const auto eligible = [&](int32_t position, int32_t reserve) -> const Molin* {
         const Molin* hero = player.GetMolin(record.GetTeamSettting(_currentActivity, position, reserve));
-        return hero && (!row || hero->GetLevel() >= row->uJoinHeroLevelLimit) ? hero : nullptr;
+        return hero && (!row || hero->GetInfo()->usLevel >= row->uJoinHeroLevelLimit) ? hero : nullptr;
     };
     for (int32_t position = 0; position < int32_t{kTeamSlots}; ++position) {
         const Molin* hero = eligible(position, 0);

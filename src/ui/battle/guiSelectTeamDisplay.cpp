@@ -27,7 +27,7 @@ constexpr uint32_t kBondLevels = 4;
 
 uint64_t ListRank(const Molin& hero, _eActivityType activity) {
     const bool livingExplorer = GobalFun::isAdventureCopymap(activity) && !hero._info->isAdventureDead();
-    return (livingExplorer ? 100'000'000 : 0) + uint64_t{hero.GetLevel()} * 1000 + hero.GetStepLev();
+    return (livingExplorer ? 100'000'000 : 0) + uint64_t{hero._info->usLevel} * 1000 + hero.GetStepLev();
 }
 
 /// The power with bonds; the side is left with its attributes without them.

@@ -28,7 +28,7 @@ void guiSelectTeam::SelectMolin(uint32_t idMolin) {
     Molin* hero = player->GetMolin(idMolin);
     if (!hero || HasFallenIn(_currentActivity, *hero)) return;
     if (GetCurrentTeamerAmount() >= GetCurrentTeamMax()) return Gui()->ShowTips(GameTxt(eGTDTeamFull), Color::Green());
-    if (const ActivityData* row = ActivityRow(); row && hero->GetLevel() < row->uJoinHeroLevelLimit)
+    if (const ActivityData* row = ActivityRow(); row && hero->GetInfo()->usLevel < row->uJoinHeroLevelLimit)
         return Gui()->ShowWnd(eUICommonType, eCDTHeroLevelLimitGoUpgrade, row->uJoinHeroLevelLimit);
     if (HasKind(_arrTeamerEditId, *hero)) return;
     if (GobalFun::isActivityHasReverseTeam(_currentActivity) && HasKind(_arrReverseEditId, *hero)) return;
