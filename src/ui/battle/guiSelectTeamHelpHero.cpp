@@ -97,7 +97,6 @@ void guiSelectTeam::OnClickHelpSelect() {
     SayJoinLine(hero.get());
     SetShown(_tfCampaign, "Image (RT)/Button (helphero)/new", false);
     if (player->GetMaxMapLev() > kLastGuidedLevel) ChargeUse(*player, idx);
-    UpdateUIInfo();
 }
 
 void guiSelectTeam::OnClickHelpHeroClose() {
