@@ -56,6 +56,8 @@ TEST(ContestRules, TheWeekRunsFromMondaysHourToSundays) {
 
     EXPECT_EQ(SecondsUntilWeekBegins(config, kHour), 6 * kHour);
     EXPECT_EQ(SecondsUntilWeekBegins(config, kWeek - 4 * kHour), kHour);
+    EXPECT_EQ(SecondsUntilMondayOpening(config, kWeek - 4 * kHour), kHour);
+    EXPECT_EQ(SecondsUntilMondayOpening(config, kHour), 0u) << "the towers count no further than this week";
     EXPECT_EQ(SecondsOfSeasonLeft(config, 3 * kHour), kHour);
     EXPECT_EQ(SecondsOfSeasonLeft(config, kHour), 0u);
     EXPECT_EQ(SecondsOfBettingLeft(config, kWeek - kDay - 10 * kHour), 14 * kHour);

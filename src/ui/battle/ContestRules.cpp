@@ -55,6 +55,12 @@ uint32_t SecondsUntilWeekBegins(const XGameplayDataConfig& config, uint32_t week
     return elapsed < opening ? opening - elapsed : weekLeft + opening;
 }
 
+uint32_t SecondsUntilMondayOpening(const XGameplayDataConfig& config, uint32_t weekLeft) {
+    const uint32_t opening = config.uMondayHourBegin * kSecondsPerHour;
+    const uint32_t elapsed = kSecondsPerWeek - weekLeft;
+    return elapsed < opening ? opening - elapsed : 0;
+}
+
 uint32_t SecondsOfSeasonLeft(const XGameplayDataConfig& config, uint32_t weekLeft) {
     return Less(weekLeft, Less(kSecondsPerDay, config.uSundayHourEnd * kSecondsPerHour));
 }

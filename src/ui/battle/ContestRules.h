@@ -32,6 +32,8 @@ bool HasWeekBegun(const XGameplayDataConfig& config, const DateTime& date);
 bool IsPeakSeason(const XGameplayDataConfig& config, const DateTime& date);
 /// `weekLeft` is the seconds until Monday 00:00.
 uint32_t SecondsUntilWeekBegins(const XGameplayDataConfig& config, uint32_t weekLeft);
+/// The same within this week only: 0 once Monday's opening hour has passed.
+uint32_t SecondsUntilMondayOpening(const XGameplayDataConfig& config, uint32_t weekLeft);
 uint32_t SecondsOfSeasonLeft(const XGameplayDataConfig& config, uint32_t weekLeft);
 uint32_t SecondsOfBettingLeft(const XGameplayDataConfig& config, uint32_t weekLeft);
 

@@ -71,7 +71,7 @@ void guiDoubleTower::UpdateTimeUIInfo() {
     SetShown(_time, open);
     SetShown(_waiting, !open);
     FormatFill(open ? _time : _waiting,
-               GobalFun::FormatLeaveTime(open ? weekLeft : SecondsUntilWeekBegins(Contests(), weekLeft), false));
+               GobalFun::FormatLeaveTime(open ? weekLeft : SecondsUntilMondayOpening(Contests(), weekLeft), false));
     uiButtonDisable::Of(_challenge)->SetDisable(!open);
 }
 
