@@ -114,10 +114,9 @@ void guiMarket::UpdateWeekHeroUIInfo() {
         SelectWeekHero(idWeekHero);
     }
     Molin* hero = _idxWeekHeroTab == kRaceOffer ? best : player.GetMolin(idWeekHero);
-    SetShown(page, "Image (Reward)", hero != nullptr);
-    SetShown(page, "TextMeshPro Text(time)", hero != nullptr);
-    SetShown(page, "No hero", hero == nullptr);
     if (!hero) return;
+    SetShown(page, "Image (Reward)", true);
+    SetShown(page, "TextMeshPro Text(time)", true);
 
     UpdateHeroSlot(info->Require<Button>("uiMolinSlot118"), hero);
     Text* quality = info->Require<Text>("TextMeshPro Text (maxquality)");
