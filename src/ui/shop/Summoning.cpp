@@ -75,12 +75,13 @@ void SummonOffer::OfferTickets(eUIGameWndType guideFrom) const {
     }
 }
 
-void SummonOffer::ShowCost(const Node* button, bool inTickets) const {
+void SummonOffer::ShowCost(const Node* button, bool inTickets, bool markShort) const {
     const ItemData* ticket = ItemRow(idTicket);
     SetShown(button, "Image (ticket)", inTickets);
     SetSprite(button, "Image (ticket)", ticket ? ticket->GetIcon() : nullptr);
     SetText(button, "Cost", inTickets ? Format("x{0}", times) : MoneyLabel(moneyType, std::to_string(price)));
-    button->Require<uiColorSelecter>("Cost")->ChangeColor(inTickets ? !HasTickets() : !HasMoney());
+    if (inTickets || markShort)
+        button->Require<uiColorSelecter>("Cost")->ChangeColor(inTickets ? !HasTickets() : !HasMoney());
 }
 
 }  // namespace tarnvale

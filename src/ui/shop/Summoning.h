@@ -29,8 +29,9 @@ struct SummonOffer {
     /// Sends the request, or tells the player what is missing; true when it was sent. Diamonds pay only with
     /// `allowDiamonds`. The where-to-get window opens on behalf of `guideFrom`, and not at all for `eWndMax`.
     bool Order(bool allowDiamonds, eUIGameWndType guideFrom) const;
-    /// Fills a "summon-button" of the theme with the tickets or with the price.
-    void ShowCost(const Node* button, bool inTickets) const;
+    /// Fills a "summon-button" of the theme with the tickets or with the price. Without `markShort` a price keeps
+    /// the colour its label has.
+    void ShowCost(const Node* button, bool inTickets, bool markShort = true) const;
 
     uint32_t kind;
     uint32_t times;

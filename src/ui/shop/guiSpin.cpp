@@ -171,8 +171,10 @@ void guiSpin::UpdateTickets() {
 void guiSpin::UpdateCosts(const Player& player) {
     for (size_t i = 0; i < kButtonTimes.size(); ++i) {
         const SummonOffer offer(player, GetCurrentSpinType(), kButtonTimes[i]);
+        // Short money is marked for guild coins and for kinds with a ticket; other prices keep their colour.
         offer.ShowCost(_option->Require(Format("Button({0})", i)),
-                       offer.idTicket != 0 && (offer.tickets > 0 || !offer.IsSoldForDiamonds()));
+                       offer.idTicket != 0 && (offer.tickets > 0 || !offer.IsSoldForDiamonds()),
+                       offer.idTicket != 0 || offer.IsGuild());
     }
     const SummonOffer offer(player, GetCurrentSpinType(), 1);
     SetShown(_option, "ticket", offer.IsGuild() && offer.idTicket == 0);
