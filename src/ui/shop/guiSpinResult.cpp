@@ -219,10 +219,8 @@ void guiSpinResult::OnClickSpinAgain() {
 }
 
 void guiSpinResult::OnClickHero(uint32_t idHero) {
-    if (IsTurningCards()) return;
-    // The book lies below this window, and brings it back when it closes.
-    Gui()->HideWnd(eDialogSpinResultType);
-    Gui()->ShowWnd(eUIHeroBookType, idHero, eDialogSpinResultType);
+    // The book covers this window, which stays open with its waiting reward; closing the book shows it again.
+    if (!IsTurningCards()) Gui()->ShowWnd(eUIHeroBookType, idHero, eDialogSpinResultType);
 }
 
 void guiSpinResult::OnClickLuckTip() {
