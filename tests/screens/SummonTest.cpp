@@ -7,11 +7,15 @@
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/ShopDataConfig.h"
 #include "engine/controls/Text.h"
+#include "model/Item.h"
 #include "model/Player.h"
 #include "net/transport/SocketManager.h"
+#include "net/wire/Messages.h"
 #include "platform/settings/RoleName.h"
 #include "support/ClientFixture.h"
 #include "ui/framework/guiManager.h"
+#include "ui/framework/widgets/ValueWidgets.h"
+#include "ui/shop/Purchases.h"
 #include "ui/shop/SummonTrack.h"
 #include "ui/shop/guiSpin.h"
 #include "ui/shop/guiSpin100.h"
@@ -146,6 +150,24 @@ TEST_F(Summon, SendsNothingThatThePlayerCannotPayForOrKeep) {
     SocketManager::Instance()->divertSends = nullptr;
 }
 
+TEST_F(Summon, OnlyPricesThatTicketsOrGuildCoinsPayAreMarkedShort) {
+    SignIn();
+    Player& player = *LocalPlayer();
+    auto& market = const_cast<MarketDataConfig&>(*Tables()->GetMarketConfig());
+    market.arrSpinTicket[eMarketSpinTypeWish + player.GetPlayerData()->ucSpinCurrentRace] = 0;
+    player.SetMoney(eMoneyDiamond, 0);
+    player.SetMoney(eMoneyGuild, 0);
+    Node* cost = Gui()->GetSpinWnd()->GetNode()->Require("Image(Context)/Image (Info)/Image (option)/Button(0)/Cost");
+    const Color authored = cost->GetComponent<Graphic>()->GetColor();
+    const Color shortColour = cost->Require<uiColorSelecter>()->GetColor(1);
+    ASSERT_NE(authored, shortColour);
+
+    Gui()->ShowWnd(eUISpinType, 1);
+    EXPECT_EQ(cost->GetComponent<Graphic>()->GetColor(), authored) << "a race without a ticket is paid in diamonds";
+    Gui()->GetSpinWnd()->OnClickMenuTab(2);
+    EXPECT_EQ(cost->GetComponent<Graphic>()->GetColor(), shortColour);
+}
+
 TEST_F(Summon, WindowsDrawWhatShortTablesGive) {
     SignIn();
     auto& market = const_cast<MarketDataConfig&>(*Tables()->GetMarketConfig());
@@ -167,6 +189,53 @@ TEST_F(Summon, WindowsDrawWhatShortTablesGive) {
            gone "Window(GemMatrixSlotGame)/Image(Context)/Image (Menu)/Button (1)/new" 0
            tap "Window(GemMatrixSlotGame)/Image(Context)/Image (Menu)/Button (2)"
            gone "Window(GemMatrixSlotGame)/Image(Context)/Image (Slot)/Image(List)/ItemSlot (3)" 0)~");
+}
+
+TEST_F(Summon, TheHeroBookOpensOverTheResultAndLeavesItsRewardWaiting) {
+    SignIn();
+    Reveal(10, 1);
+    pilot->Showing("Window(SpinResult)/Image(Context)/Button(Back)", 30);
+    Gui()->GetSpinResult()->SetShowItemResult(ItemList{Item::ForDisplay(eMoneyMolinCoin, 5)}, "");
+    Do(R"~(run 1
+           tap "Window(SpinResult)/Image(Context)/Image (Info)/card (1)/card"
+           wait "Window(HeroBook)"
+           run 2)~");
+    EXPECT_TRUE(Gui()->IsWndShow(eDialogSpinResultType));
+    EXPECT_FALSE(pilot->FindShowing("Window(Common)/CommonReward"));
+    Do(R"~(tap "Window(HeroBook)/Image(Context)/Button(Back)"
+           wait "Window(SpinResult)/Image(Context)/Image (Info)/card (1)/card")~");
+}
+
+TEST_F(Summon, TheGemBoardCountsItsCostInTheBackpackAndPricesEveryPack) {
+    constexpr std::string_view kBoard = "Window(GemMatrixSlotGame)/Image(Context)/";
+    SignIn();
+    auto& market = const_cast<MarketDataConfig&>(*Tables()->GetMarketConfig());
+    // The reply takes the cost out of the backpack even where its id is also a currency's.
+    market.arrMatrixCost[eMSGGemType] = DataPairUint::Alloc(eMoneyCoin, 2);
+    Player& player = *LocalPlayer();
+    player.GetBackPackage()->AddItem(eMoneyCoin, 3);
+    player.SetMoney(eMoneyCoin, 1000);
+    auto& freePack = const_cast<MarketItemData&>(*market.GetData(market._arrMatrixSlotPack[eMSGGemType][0]));
+    ASSERT_EQ(freePack._uRMBCost, 0u);
+    freePack.uDiscountShowValue = 0;
+
+    Do(Format(R"~(open eUIGemMatrixSlotGameType
+                  tap "{0}Image (Menu)/Button (1)"
+                  expect "{0}Image (Pack)/Cell (0)/Button (buy)" "{1}"
+                  expect "{0}Image (Pack)/Cell (0)/Image (double)/Value" "0%"
+                  tap "{0}Image (Menu)/Button (2)")~",
+              kBoard, PriceText(freePack)));
+    EXPECT_THAT(pilot->Showing(Format("{0}Image (Slot)/Button (Go)/Cost", kBoard))->Require<Text>()->PlainText(),
+                testing::EndsWith("3/2"));
+    std::vector<std::array<uint32_t, 3>> sent;
+    SocketManager::Instance()->divertSends = [&](eProtocalCommand, const Bytes& bytes) {
+        MSG_INFO_ACTION action;
+        action.DebuffFromClient(bytes);
+        sent.push_back({action.usAction, action.uData1, action.uData2});
+    };
+    Do(Format(R"~(tap "{0}Image (Slot)/Button (Go)")~", kBoard));
+    SocketManager::Instance()->divertSends = nullptr;
+    EXPECT_EQ(sent, (std::vector<std::array<uint32_t, 3>>{{actionMatrixSlotGameSpin, eMSGGemType, 3}}));
 }
 
 using RoleName = ClientFixture;
