@@ -156,12 +156,13 @@ bool guiShop::IsRedPointLogic(uint32_t index) {
         const bool asked = index == shop || index == (shop == eShopTypeGuild ? kGuildBadge : kAnyBadge);
         if (asked && CanAffordDearest(*player, shop)) return true;
     }
-    return false;
+    return uiGameWnd::IsRedPointLogic(index);
 }
 
 void guiShop::UpdateHelpRedPoint() {
     if (!IsShowing()) return;
     for (uint32_t tab = 0; tab < _tabs.size(); ++tab) SetShown(_tabs[tab]->GetNode(), "new", IsRedPointLogic(tab));
+    uiGameWnd::UpdateHelpRedPoint();
 }
 
 void guiShop::OnClickTab(uint32_t tab) {

@@ -8,6 +8,8 @@ namespace tarnvale {
 namespace {
 
 constexpr size_t kSlots = 10;
+/// The arrows' badges look at most this many levels away.
+constexpr uint32_t kArrowSearch = 100;
 
 const WindowClass<guiVipLevelInfo> kWindow("layouts/shop/VipLevelInfo");
 
@@ -54,9 +56,11 @@ void guiVipLevelInfo::UpdateUIInfo() {
 
 void guiVipLevelInfo::DrawArrows() {
     bool below = false;
-    for (uint32_t level = 1; level < _uCurrentVipLevel; ++level) below |= IsClaimable(level);
+    for (uint32_t step = 1; step <= kArrowSearch && step < _uCurrentVipLevel; ++step)
+        below |= IsClaimable(_uCurrentVipLevel - step);
     bool above = false;
-    for (uint32_t level = _uCurrentVipLevel + 1; RowOf(level); ++level) above |= IsClaimable(level);
+    for (uint32_t step = 1; step <= kArrowSearch && RowOf(_uCurrentVipLevel + step); ++step)
+        above |= IsClaimable(_uCurrentVipLevel + step);
     SetShown(_info, "Button (pre)", _uCurrentVipLevel > 1);
     SetShown(_info, "Button (pre)/new", below);
     SetShown(_info, "Button (next)", RowOf(_uCurrentVipLevel + 1) != nullptr);
