@@ -14,6 +14,7 @@
 #include "support/ClientFixture.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
+#include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/guiAttrInfo.h"
 #include "ui/heroes/guiHeroAwaken.h"
 #include "ui/heroes/guiHeroFireReset.h"
@@ -21,6 +22,7 @@
 #include "ui/heroes/guiHeroList.h"
 #include "ui/heroes/guiHeroSelect.h"
 #include "ui/heroes/guiInborn.h"
+#include "ui/heroes/guiIntroduction.h"
 #include "ui/heroes/guiSoulResonance.h"
 #include "ui/heroes/guiTeamSkillDetail.h"
 #include "ui/heroes/uiMolinSlotCellCallback.h"
@@ -322,6 +324,68 @@ TEST_F(HeroScreens, ACellPastTheListShowsNoHeroAndDoesNothing) {
         cell->ScrollCellIndex(9999);
         cell->GetNode()->Require<Button>("")->onClick.Fire();
         EXPECT_FALSE(Gui()->IsWndShow(eUIHeroInfoType)) << window;
+        Gui()->HideWnd(window);
+    }
+}
+
+TEST_F(HeroScreens, ACellPopsInOnceAfterTheListFillsAndARedrawLetsItGrowOn) {
+    Add(kHuman, 4);
+    Gui()->ShowWnd(eUIHeroListType);
+    const Node* cell = Gui()->GetHeroListWnd()->GetHelpHeroSlot();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_LT(cell->LocalScale().x, 0.5f);
+    Gui()->UpdateUIInfo();
+    EXPECT_LT(cell->LocalScale().x, 0.5f) << "a redraw that is no refill cuts the pop-in short";
+    Do("run 0.5");
+    EXPECT_EQ(cell->LocalScale(), Vec3(1));
+}
+
+TEST_F(HeroScreens, AFreeRollbackStillNamesItsPrice) {
+    Growth()._uRollbackCostDiamond = 0;
+    Gui()->ShowWnd(eUIHeroFireResetType, guiHeroFireReset::kRollback);
+    const Node* cost = Gui()->GetHeroFireWnd()->GetNode()->Require("Image(Context)/Altar/Button (rollback)/Cost");
+    EXPECT_TRUE(cost->IsActiveInHierarchy());
+    EXPECT_TRUE(cost->Require<Text>()->PlainText().ends_with("0")) << cost->Require<Text>()->PlainText();
+}
+
+TEST_F(HeroScreens, TheGuidesNewsShowsOnItsButtonWhileItIsLockedAndOnlyIconsOfHeroesNotOwnedGoGrey) {
+    auto& locks = const_cast<GameDataConfig*>(Tables()->GetGameConfig())->arrLock_Condition;
+    locks[eSLockIntroduction][0] = 1000;
+    locks[eSIntroduction_2] = {};
+    LocalPlayer()->GetPlayerData()->arrFunctionOpenMask[eSIntroduction_2 / 32] &= ~(1u << eSIntroduction_2 % 32);
+    Gui()->ShowWnd(eUIHeroListType);
+    EXPECT_TRUE(
+        Gui()->GetHeroListWnd()->GetNode()->Require("Image(Context)/Button(Introduction)/newfun")->IsActiveSelf());
+
+    Gui()->ShowWnd(eUIIntroductionType, 2);
+    const Node* member = Gui()
+                             ->GetWnd(eUIIntroductionType)
+                             ->GetNode()
+                             ->Require(
+                                 "Image(Context)/Image (Info)/Image (team)/Image (rect)/Image (context)/Image "
+                                 "(0)/Image (list)/uiMolinSlot100 (0)");
+    EXPECT_TRUE(member->Require<Image>("Icon")->IsGray());
+    EXPECT_FALSE(member->Require<Image>()->IsGray());
+}
+
+TEST_F(HeroScreens, TabCaptionsTakeTheirFirstColourOnTheSelectedTabOnly) {
+    const std::pair<eUIGameWndType, int32_t> windows[] = {
+        {eUITeamSkillDetailType, 0}, {eUIBackpackType, 0},
+        {eUIGodWeaponInfoType, 0},   {eUISpinType, 0},
+        {eUIIntroductionType, 1},    {eUIHeroFireResetType, guiHeroFireReset::kDismiss}};
+    for (const auto& [window, open] : windows) {
+        Gui()->ShowWnd(window, open);
+        int captions = 0;
+        for (const uiColorSelecter* colors :
+             Gui()->GetWnd(window)->GetNode()->GetComponentsInChildren<uiColorSelecter>()) {
+            const Node* tab = colors->GetNode()->Parent();
+            if (tab->Parent()->Name() != "Image (Menu)") continue;
+            const bool selected = tab->Require("Image (select)")->IsActiveSelf();
+            EXPECT_EQ(colors->GetNode()->Require<Text>()->GetColor(), colors->GetColor(selected ? 0 : 1))
+                << window << " " << tab->Name();
+            ++captions;
+        }
+        EXPECT_GE(captions, 2) << window;
         Gui()->HideWnd(window);
     }
 }

@@ -6,6 +6,7 @@
 #include "data/tables/MolinDataConfig.h"
 #include "engine/host/Prefs.h"
 #include "model/Molin.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/Ui.h"
 #include "ui/heroes/HeroDisplay.h"
 #include "ui/heroes/HeroRef.h"
@@ -105,7 +106,7 @@ void guiHeroFireReset::UpdateUIInfo() {
 }
 
 void guiHeroFireReset::UpdateTabs() {
-    SelectTab(_tabs, _idxMenuTab);
+    ShowSelectedTab(_tabs, _idxMenuTab);
     for (int32_t tab = 0; tab < _UI_TAB_MAX_; ++tab) {
         SetShown(_tabs[tab]->GetNode(), "newfun", LocalPlayer()->IsNewFunction(kTabLocks[tab]));
         Node* title = _altar->Require(Format("Title ({0})", tab));
@@ -135,15 +136,17 @@ void guiHeroFireReset::UpdateResetControls() {
     SetShown(slot, hero != nullptr);
     if (hero) UpdateHeroSlot(slot, hero->GetData()->id, hero->GetStepLev(), 1);
 
-    const auto drawButton = [&](std::string_view name, Tab tab, uint32_t price) {
+    const auto drawButton = [&](std::string_view name, Tab tab, uint32_t price, bool priced) {
         Node* button = _altar->Require(name);
         SetShown(button, _idxMenuTab == tab);
         SetDisabled(button->Require<Button>(), !hero);
-        SetShown(button, "Cost", price != 0);
+        SetShown(button, "Cost", priced);
         FormatFill(button, "Cost", price);
     };
-    drawButton("Button (reset)", kReset, ResetPrice());
-    drawButton("Button (rollback)", kRollback, Tables()->GetMolinConfig()->_uRollbackCostDiamond);
+    const uint32_t resetPrice = ResetPrice();
+    drawButton("Button (reset)", kReset, resetPrice, resetPrice != 0);
+    // A rollback always names its price, even a free one.
+    drawButton("Button (rollback)", kRollback, Tables()->GetMolinConfig()->_uRollbackCostDiamond, true);
 }
 
 void guiHeroFireReset::UpdateList() {

@@ -116,8 +116,10 @@ void guiHeroList::UpdateFeatureButtons() {
     DrawFeature(_awaken, eSLockAwaken, player.IsNewFunction(eSLockAwaken));
     DrawFeature(_reset, eSLockResest, player.IsNewFunction(eSLockResest) || player.IsNewFunction(eSLockFire));
     DrawFeature(_resonance, eSLockSoulResonance, player.IsNewFunction(eSLockSoulResonance));
-    DrawFeature(_introduction, eSLockIntroduction,
-                player.IsNewFunction(eSLockIntroduction) || Gui()->HasRedPoint(eUIIntroductionType));
+    DrawFeature(_introduction, eSLockIntroduction, false);
+    // The guide's own news shows on its button even while the guide is locked.
+    SetShown(_introduction, "newfun",
+             player.IsNewFunction(eSLockIntroduction) || Gui()->HasRedPoint(eUIIntroductionType));
 
     const Node* level = Require("Image(Context)/Image(soulresonance)/TextMeshPro Text");
     const bool open = CheckSystemOpen(eSLockSoulResonance);

@@ -45,6 +45,8 @@ public:
 
     static Item* GetItem(int idx) { return Picker().GetFilterItem(idx); }
 
+    void OnClick(int idx) { OnClickEvent(idx); }
+
     void OnClickEvent(int idx) {
         if (LocalPlayer()) Picker().OnClickItemSlot(GetItem(idx));
     }

@@ -3,6 +3,7 @@
 #include "data/GameTextIds.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/Ui.h"
 #include "ui/heroes/HeroDisplay.h"
 
@@ -41,7 +42,7 @@ void guiIntroduction::OnClickTab(uint32_t tab) {
 
 void guiIntroduction::UpdateUIInfo() {
     if (!LocalPlayer() || !_info) return;
-    SelectTab(_tabs, _idxMenuTab);
+    ShowSelectedTab(_tabs, _idxMenuTab);
     SetShown(_info, "TextMeshPro Text (desc)", _idxMenuTab <= kGrowth);
     SetShown(_info, "Image (team)", _idxMenuTab == kTeams);
     SetShown(_info, "Image (hothero)", _idxMenuTab == kPopular);
@@ -83,7 +84,6 @@ void guiIntroduction::DrawHero(const Node* cell, const MolinData& kind, bool gra
     SetSprite(cell, "Icon", kind.GetIcon());
     SetSprite(cell, "Race", guiManager::GetRaceImg(kind.uRace));
     cell->Require<Image>("Icon")->SetGray(gray);
-    cell->Require<Image>()->SetGray(gray);
     ResetButton(cell->Require<Button>(), [this, id = kind.id] { OnClickHeroBook(id); });
 }
 

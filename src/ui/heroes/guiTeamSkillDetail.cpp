@@ -5,6 +5,7 @@
 #include "data/tables/SkillDataConfig.h"
 #include "model/Molin.h"
 #include "ui/battle/guiSelectTeam.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/heroes/HeroDisplay.h"
@@ -81,7 +82,7 @@ void guiTeamSkillDetail::UpdateUIInfo() {
     const Lineup lineup = _nExtData1 == kOwnTeam ? OwnLineup()
                                                  : OpponentLineup(Gui()->GetSelectTeam()->GetTargetInfo(),
                                                                   LocalPlayer()->GetLastActivity());
-    SelectTab(_tabs, _idxMenuTab);
+    ShowSelectedTab(_tabs, _idxMenuTab);
     SetShown(GetNode(), "Image(Context)/Image(Race)", _idxMenuTab == kRaces);
     SetShown(GetNode(), "Image(Context)/Image(Info)", _idxMenuTab == kSkills);
     if (_idxMenuTab == kRaces) return UpdateRacePage(BondOf(lineup));

@@ -55,8 +55,6 @@ void uiMolinSlotCellCallback::ScrollCellIndex(int idx) {
     button->OnLongButtonClick.RemoveAll();
     button->onClick.RemoveAll();
     SetPicturesGray(false);
-    // A recycled cell may still be growing for its previous entry.
-    _lastSequence.Kill(true);
     GetNode()->SetName(Format("CELL {0}", idx));
     if (!hero) return;
 
@@ -97,6 +95,8 @@ void uiMolinSlotCellCallback::EnableLongPress(IMolin* hero) {
 
 void uiMolinSlotCellCallback::PopIn(int idx) {
     Node* cell = GetNode();
+    // One pop-in a cell: a recycled cell may still be growing for its previous entry.
+    _lastSequence.Kill();
     cell->SetLocalScale(kPopStartScale);
     _lastSequence = Tween::Sequence(cell)
                         .Wait(static_cast<float>(idx) * kPopDelayPerEntry)

@@ -2,6 +2,7 @@
 
 #include "core/base/ExchangeSort.h"
 #include "data/tables/ItemDataConfig.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/Ui.h"
 #include "ui/items/ItemRules.h"
 #include "ui/items/guiItemDesc.h"
@@ -40,7 +41,7 @@ void guiBackpack::OnClickTab(uint32_t idx) {
 void guiBackpack::UpdateUIInfo() {
     if (!IsShowing() || !LocalPlayer()) return;
     UpdateRichInfo();
-    SelectTab(_arrMenuTab, _idxMenuTab);
+    ShowSelectedTab(_arrMenuTab, _idxMenuTab);
     for (uint32_t tab = 0; tab < _arrPanel.size(); ++tab) _arrPanel[tab]->SetActive(tab == _idxMenuTab);
     _listItemFilter.clear();
     if (_idxMenuTab >= _UI_BACKPACK_TAB_MAX_) return;

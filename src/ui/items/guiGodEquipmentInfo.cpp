@@ -5,6 +5,7 @@
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/SkillDataConfig.h"
 #include "engine/animation/Tween.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/items/GodWeapon.h"
@@ -104,7 +105,7 @@ void guiGodEquipmentInfo::UpdateUIInfo() {
     const auto weapon = GodWeapon::Of(_idxGodWeapon);
     if (!IsShowing() || !weapon) return;
     UpdateRichInfo();
-    SelectTab(_arrMenuTab, _idxMenuTab);
+    ShowSelectedTab(_arrMenuTab, _idxMenuTab);
     SetText(_tfInfo, kName, weapon->Name());
     SetShown(_tfInfo, "Button (Next)/new", IsRedPointLogic(GetNextGodIndex()));
     SetShown(_tfInfo, "Button (Pre)/new", IsRedPointLogic(GetPreGodIndex()));

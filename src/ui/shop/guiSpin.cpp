@@ -7,6 +7,7 @@
 #include "data/tables/MarketDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "ui/framework/ServerDay.h"
+#include "ui/framework/Tabs.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/heroes/HeroDisplay.h"
@@ -135,7 +136,7 @@ void guiSpin::OnUpdate() {
 void guiSpin::UpdateUIInfo() {
     const Player* player = LocalPlayer();
     if (!IsShowing() || !player) return;
-    SelectTab(_tabs, _idxMenuTab);
+    ShowSelectedTab(_tabs, _idxMenuTab);
     UpdateRichInfo();
     UpdateTickets();
     UpdateCosts(*player);
