@@ -231,6 +231,24 @@ TEST_F(Missions, TheWeeklyTabCountsDownToTheEndOfTheWeekAtOnce) {
                     .ends_with(GobalFun::FormatLeaveTime(Kernel()->GetWeekEndLeaveTime(), false)));
 }
 
+TEST_F(Missions, CountDownsSpeakInUnitWordsUnlessTheirWindowAsksForTheShortForm) {
+    const auto worded = [](const std::string& text) {
+        return std::ranges::any_of(std::array{"天", "小时", "分", "秒"},
+                                   [&](const char* unit) { return text.find(unit) != std::string::npos; });
+    };
+    const std::pair<eUIGameWndType, const char*> labels[] = {
+        {eUICampaignSuppyType, "Image (Info)/TextMeshPro Text (time)"},
+        {eUIPvpType, "Arena/Time"},
+        {eUIShopType, "Image (Info)/Time"},
+        {eUIHeroMissionType, "Image (Info)/Image (Mission)/TextMeshPro Text (leavetime)"},
+    };
+    for (const auto& [window, path] : labels) {
+        Gui()->ShowWnd(window);
+        EXPECT_TRUE(worded(Label(window, path))) << window << ": " << Label(window, path);
+        Gui()->HideWnd(window);
+    }
+}
+
 TEST_F(Missions, AStoryReadAgainFinishesNothingAndTheEndedLineStaysOnItsLastStep) {
     const uint32_t steps = Tables()->GetMissionConfig()->GetLineMissionDataAmount(eLMTMainLine);
     Data().arrLineMission[eLMTMainLine] = static_cast<uint16_t>(MissionDataConfig::kMainLineBegin + steps);
@@ -343,7 +361,7 @@ TEST_F(Missions, TheIdleSummaryCapsTheTimeAndRoundsItsBonusesApart) {
         window.ShowInfo(reply);
         return Label(eUIIdleRewardType, "Image (Info)/TextMeshPro Text (time)");
     };
-    const std::string full = GobalFun::FormatLeaveTime(cap, true), counted = GobalFun::FormatLeaveTime(5400, true);
+    const std::string full = GobalFun::FormatLeaveTime(cap, false), counted = "1小时30分";
     EXPECT_THAT(time(cap + 1), AllOf(HasSubstr(full), HasSubstr(std::to_string(cap / 3600))));
     EXPECT_THAT(time(cap), AllOf(HasSubstr(counted), Not(HasSubstr(full))));
     EXPECT_THAT(time(-100), HasSubstr(counted)) << "a start in the future counts as a minute";

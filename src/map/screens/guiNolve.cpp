@@ -230,7 +230,7 @@ void guiNolve::UpdateTimeLimit(Player& player, const GameMap& map) {
     if (!limited) return;
 
     const uint32_t left = kTimeLimitSeconds - std::min(now - begin, kTimeLimitSeconds);
-    SetText(_tfModeLimitTime, kLabel, GobalFun::FormatLeaveTime(left, true));
+    SetText(_tfModeLimitTime, kLabel, GobalFun::FormatLeaveTime(left, false));
     if (const GameMapBlock* exit = left == 0 ? map.GetGameMapBlock(eBFTNextLevel) : nullptr) {
         mode = eAdventureModeNormal;
         Net()->Request_CopymapAction(&player, true, eCABlockClear, 0, 0, 0, 0, 0, exit->_xBlock, exit->_yBlock);

@@ -28,7 +28,7 @@ std::string CountText(uint32_t count) {
 }
 
 std::string TimeText(uint32_t seconds) {
-    return GobalFun::FormatLeaveTime(seconds, true);
+    return GobalFun::FormatLeaveTime(seconds, false);
 }
 
 bool HasStepReward(const _stPlayerData& record) {

@@ -35,7 +35,7 @@ std::string TimeLeftToday() {
 
 std::string OpeningText(const ActivityData& row) {
     return GameTxt(eGTDActivityOpenNeedTime, row.gtOpenTimeDesc.GetText(),
-                   GobalFun::FormatLeaveTime(guiActivity::GetOffsetTime(row), true));
+                   GobalFun::FormatLeaveTime(guiActivity::GetOffsetTime(row), false));
 }
 
 }  // namespace

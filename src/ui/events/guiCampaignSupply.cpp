@@ -66,7 +66,7 @@ void guiCampaignSupply::OnFixedUpdate() {
 
 void guiCampaignSupply::UpdateLeaveTime() {
     FormatFill(GetNode(), "Image(Context)/Image (Info)/TextMeshPro Text (time)",
-               GobalFun::FormatLeaveTime(Kernel()->GetWeekEndLeaveTime(), true));
+               GobalFun::FormatLeaveTime(Kernel()->GetWeekEndLeaveTime(), false));
 }
 
 void guiCampaignSupply::UpdateUIInfo() {

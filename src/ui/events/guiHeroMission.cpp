@@ -65,7 +65,7 @@ void guiHeroMission::UpdateUIInfo() {
     UpdateRichInfo();
     if (Node* hint = _arrCell[0]->Find("Button(Assign)/Image (tip)")) SetShown(hint, _bHelpGotoFlag);
     FormatFill(_tfMission, "Button(Reset)/TextMeshPro Text (cost)", RefreshPrice(*data));
-    FormatFill(_tfMission, "TextMeshPro Text (leavetime)", GobalFun::FormatLeaveTime(SecondsLeftToday(), true));
+    FormatFill(_tfMission, "TextMeshPro Text (leavetime)", GobalFun::FormatLeaveTime(SecondsLeftToday(), false));
 
     bool anyFree = false;
     for (uint32_t i = 0; i < kMissions; ++i) {
@@ -92,11 +92,11 @@ void guiHeroMission::UpdateCell(const Node* cell, const _stMolinMission& mission
     SetShown(cell, "Finish", state == DispatchState::Claimed);
     SetShown(cell, "Time", state == DispatchState::Free);
     SetShown(cell, "Image (Bar)", state != DispatchState::Free);
-    FormatFill(cell, "Time/TextMeshPro Text (time) ", GobalFun::FormatLeaveTime(row.uMissionTime, true));
+    FormatFill(cell, "Time/TextMeshPro Text (time) ", GobalFun::FormatLeaveTime(row.uMissionTime, false));
 
     const uint32_t left = SecondsLeft(mission);
     Text* label = cell->Require<Text>("Image (Bar)/TextMeshPro Text (value)");
-    label->SetText(left > 0 ? GobalFun::FormatLeaveTime(left, true) : languageSwitch::Of(label)->GetORGTxt());
+    label->SetText(left > 0 ? GobalFun::FormatLeaveTime(left, false) : languageSwitch::Of(label)->GetORGTxt());
     cell->Require<Image>("Image (Bar)/Bar")
         ->SetFillAmount(1 - static_cast<float>(left) / static_cast<float>(std::max(row.uMissionTime, 1u)));
 }

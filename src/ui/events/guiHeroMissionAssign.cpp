@@ -57,7 +57,7 @@ void guiHeroMission::UpdateAssign() {
     if (!row) return;
     const Node* top = _tfAssign->Require("Image(Context)/Image (Top)");
     SetText(top, "TextMeshPro Text (name)", row->gtDesc.GetText());
-    FormatFill(top, "TextMeshPro Text (time)", GobalFun::FormatLeaveTime(row->uMissionTime, true));
+    FormatFill(top, "TextMeshPro Text (time)", GobalFun::FormatLeaveTime(row->uMissionTime, false));
     UpdateRewardSlot(row->idRewardDroptable, RequireAll<Button>(top, "Grid (item)/Slot ({0})", kRewardSlots));
     for (size_t i = 0; i < _arrTeamerSlot.size(); ++i) {
         SetShown(_arrTeamerSlot[i], i < row->uMolinAmount);

@@ -65,7 +65,7 @@ void guiIdleReward::UpdateTime(const VipData& vip) {
         std::max<int64_t>(int64_t{Kernel()->GetServerTime()} - _msg->idRole, Calendar::kSecondsPerMinute);
     const bool full = elapsed > cap;
     SetText(_tfInfo, "TextMeshPro Text (time)",
-            GameTxt(full ? eGTDIdleDescFull : eGTDIdleDesc, GobalFun::FormatLeaveTime(full ? cap : _msg->uData4, true),
+            GameTxt(full ? eGTDIdleDescFull : eGTDIdleDesc, GobalFun::FormatLeaveTime(full ? cap : _msg->uData4, false),
                     cap / Calendar::kSecondsPerHour));
 }
 

@@ -68,7 +68,7 @@ void guiRirActivity::Month_Dice_UpdateUIInfo(bool bForce) {
     SetText(
         page, "Button (Go)/TextMeshPro Text (cost)",
         guiManager::GetOverlayColorString(Format("{0}/{1}", 1, DiceHeld()), DiceHeld() != 0, kEnoughColor, kNoneColor));
-    FormatFill(page, "TextMeshPro Text (time)", GobalFun::FormatLeaveTime(Kernel()->GetMonthEndLeaveTime(), true));
+    FormatFill(page, "TextMeshPro Text (time)", GobalFun::FormatLeaveTime(Kernel()->GetMonthEndLeaveTime(), false));
     DrawDiceSquares();
     PlaceDiceMarker();
 }

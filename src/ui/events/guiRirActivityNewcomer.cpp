@@ -64,7 +64,7 @@ Node* LoginCell(const Node* page, uint32_t day) {
 
 void DrawWaitForDay(const Node* box, uint32_t day) {
     if (day > Record().uLoginDays) return FormatFill(box, kLabel, day + 1 - Record().uLoginDays);
-    SetText(box, kLabel, GobalFun::FormatLeaveTime(SecondsLeftToday(), true));
+    SetText(box, kLabel, GobalFun::FormatLeaveTime(SecondsLeftToday(), false));
 }
 
 void DrawProgress(const Node* cell, uint32_t value, uint32_t goal) {

@@ -50,7 +50,7 @@ void DrawSignState(const Node* cell, uint32_t day) {
 void DrawActivityCountDown(const Node* panel, uint32_t loopType) {
     if (loopType != kLoopsWeekly && loopType != kLoopsMonthly) return;
     const uint32_t left = loopType == kLoopsWeekly ? Kernel()->GetWeekEndLeaveTime() : Kernel()->GetMonthEndLeaveTime();
-    FormatFill(panel, "TextMeshPro Text (time)", GobalFun::FormatLeaveTime(left, true));
+    FormatFill(panel, "TextMeshPro Text (time)", GobalFun::FormatLeaveTime(left, false));
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ void guiScreenTip::ShowUpdateServerInfo() {
 
 void guiScreenTip::UpdateServerCountdown() {
     const uint32_t left = Kernel()->GetServerUpdateForceExitLeaveSeconds();
-    FormatFill(_txtServerUpdateTip, GobalFun::FormatLeaveTime(left, true));
+    FormatFill(_txtServerUpdateTip, GobalFun::FormatLeaveTime(left, false));
     if (left == 0) Channel()->QuitApp();
 }
 

@@ -99,7 +99,7 @@ void guiShop::UpdateUIInfo() {
 }
 
 void guiShop::UpdateCountdown() {
-    FormatFill(_shelf, "Time", GobalFun::FormatLeaveTime(SecondsLeftToday(), true));
+    FormatFill(_shelf, "Time", GobalFun::FormatLeaveTime(SecondsLeftToday(), false));
 }
 
 void guiShop::UpdateRefreshButton(const Player& player) {

@@ -54,7 +54,7 @@ void uiCommonDialog_QuickIdle::Show(int32_t nData1, int32_t nData2, int32_t nDat
 
 void uiCommonDialog_QuickIdle::OnUpdate() {
     const uint32_t left = Kernel()->GetServerTodayEndTime() - Kernel()->GetServerTime();
-    FormatFill(_txtResetTime, GobalFun::FormatLeaveTime(left, true));
+    FormatFill(_txtResetTime, GobalFun::FormatLeaveTime(left, false));
 }
 
 void uiCommonDialog_QuickIdle::OnClickBuy() {

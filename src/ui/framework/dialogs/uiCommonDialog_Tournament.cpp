@@ -77,7 +77,7 @@ void uiCommonDialog_Tournament::OnFixedUpdate() {
 
 void uiCommonDialog_Tournament::ShowTimeLeft(uint32_t early) {
     SetShown(_txtLeaveTime, !IsLastSeason());
-    FormatFill(_txtLeaveTime, GobalFun::FormatLeaveTime(TournamentSecondsLeft(early), true));
+    FormatFill(_txtLeaveTime, GobalFun::FormatLeaveTime(TournamentSecondsLeft(early), false));
 }
 
 void uiCommonDialog_Tournament::UpdateUIInfo() {
