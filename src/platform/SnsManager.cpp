@@ -24,7 +24,7 @@ stFriend* SnsManager::GetFriendBySNSKey(const std::string& key) const {
 }
 
 void SnsManager::DownloadFaceTexture(std::shared_ptr<stFriend> person, const std::string& url) {
-    Http::Post({url, {}}, [person](const HttpRequest& request, const HttpResponse& response) {
+    Http::Get(url, [person](const HttpRequest& request, const HttpResponse& response) {
         if (!response.IsSuccess()) return;
         try {
             person->_texture = std::make_shared<Sprite>(request.url, response.body);

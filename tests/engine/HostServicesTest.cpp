@@ -192,6 +192,23 @@ TEST_F(WebPost, CarriesTheBodyAndReportsTheStatus) {
     EXPECT_FALSE(response.IsSuccess());
 }
 
+TEST_F(WebPost, ADownloadIsAPlainGet) {
+    std::string request;
+    std::thread server([&] {
+        const int peer = accept(listener, nullptr, nullptr);
+        for (char c; !request.ends_with("\r\n\r\n") && read(peer, &c, 1) == 1;) request += c;
+        const std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nface";
+        EXPECT_GT(write(peer, reply.data(), reply.size()), 0);
+        close(peer);
+    });
+    Http::Get(url, [this](const auto&, const HttpResponse& reply) { response = reply; });
+    EXPECT_EQ(Outcome(), HttpState::Finished);
+    server.join();
+    EXPECT_TRUE(request.starts_with("GET /pay.php ")) << request;
+    EXPECT_EQ(request.find("Content-"), std::string::npos) << request;
+    EXPECT_EQ(response.body, "face");
+}
+
 TEST_F(WebPost, EndsInTheStateOfItsFailure) {
     Post({.url = url, .timeout = 0.05f});
     EXPECT_EQ(Outcome(), HttpState::TimedOut);

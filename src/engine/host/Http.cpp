@@ -29,9 +29,9 @@ constexpr size_t kMaxBodyBytes = 16 << 20;
 // One request on its way. It belongs to libcurl's multi handle for as long as it lives.
 class Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, Completion completion)
+    Transfer(CURLM* multi, HttpRequest request, Completion completion, bool download)
         : _multi(multi), _request(std::move(request)), _completion(std::move(completion)) {
-        _headers = curl_slist_append(_headers, "Content-Type: application/octet-stream");
+        if (!download) _headers = curl_slist_append(_headers, "Content-Type: application/octet-stream");
         _headers = curl_slist_append(_headers, "Expect:");
         curl_easy_setopt(_easy, CURLOPT_URL, _request.url.c_str());
         curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -41,10 +41,12 @@ public:
         curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (IsLoopback()) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-        curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
-        curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(_request.body.size()));
-        // A request with nothing to say is a download.
-        if (_request.body.empty()) curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
+        if (download) {
+            curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
+        } else {
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(_request.body.size()));
+        }
         curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_request.connectTimeout * 1000));
         curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(_easy, CURLOPT_PREREQFUNCTION, OnConnected);
@@ -149,13 +151,21 @@ void AdvanceTransfers(Client& client) {
     }
 }
 
+RequestId Start(HttpRequest request, Completion completion, bool download) {
+    Client& client = TheClient();
+    client.transfers[++client.lastId] =
+        std::make_unique<Transfer>(client.multi.get(), std::move(request), std::move(completion), download);
+    return client.lastId;
+}
+
 }  // namespace
 
 RequestId Post(HttpRequest request, Completion completion) {
-    Client& client = TheClient();
-    client.transfers[++client.lastId] =
-        std::make_unique<Transfer>(client.multi.get(), std::move(request), std::move(completion));
-    return client.lastId;
+    return Start(std::move(request), std::move(completion), false);
+}
+
+RequestId Get(std::string url, Completion completion) {
+    return Start({.url = std::move(url)}, std::move(completion), true);
 }
 
 void Abort(RequestId id) {

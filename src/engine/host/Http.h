@@ -29,7 +29,7 @@ struct HttpResponse {
     }
 };
 
-// HTTP POST without blocking. Everything, the completions included, happens on the thread that calls Pump.
+// HTTP without blocking. Everything, the completions included, happens on the thread that calls Pump.
 namespace Http {
 
 using Completion = std::function<void(const HttpRequest&, const HttpResponse&)>;
@@ -37,6 +37,8 @@ using RequestId = uint64_t;
 
 // The completion runs once, in a later Pump. It must not assume that whoever asked still exists.
 RequestId Post(HttpRequest request, Completion completion = {});
+// A plain download of what lies at the address, with the default time limits.
+RequestId Get(std::string url, Completion completion = {});
 // Ends a pending request in the state Aborted.
 void Abort(RequestId id);
 // Advances the transfers and runs the completions that are due; call it once a frame.
