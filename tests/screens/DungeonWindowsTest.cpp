@@ -1,4 +1,5 @@
 #include "core/base/Settings.h"
+#include "data/GameTextIds.h"
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MapLevelConfig.h"
 #include "data/tables/ShopDataConfig.h"
@@ -143,15 +144,30 @@ TEST_F(DungeonWindows, OffersWithoutARowCannotBeTaken) {
     dialog.OnClickSelectRuneConfirm(1);
     EXPECT_EQ(Sent(), Format("7(1 {0})", rune->_id));
 
-    // The trader falls back on his first offer, and with none sells nothing.
+    // The trader's highlight stays on a slot that has gone, and so does the selection box: the server refuses what
+    // is no longer offered.
     LocalPlayer()->SetMoney(eMoneyTraderCoin, 1000);
     auto& offers = Data().arrShopInfo[eShopTypeAdventureTrader];
+    const uint32_t second = offers[1] >> 16;
+    const std::string name = kEvent + "Image (Trader)/TextMeshPro Text (name)";
     offers[0] = 0;
-    Open(eBFTTrader).OnClickTraderBuy();
-    EXPECT_EQ(Sent(), Format("35({0} 1)", offers[1] >> 16));
+    guiMapBlockEvent& trader = Open(eBFTTrader);
+    EXPECT_FALSE(Shows(kEvent + "Image (Trader)/SelectItem"));
+    trader.OnClickTraderBuy();
+    EXPECT_EQ(Sent(), "") << "nothing is chosen yet";
+    EXPECT_EQ(pilot->Showing("Window(Common)/CommonTip/Image(Context)/Image(Tips)/TextMeshPro Text(desc)")
+                  ->Require<Text>()
+                  ->GetText(),
+              GameTxt(eGTDTraderEmptyTip));
+    Do(R"x(tap "Window(Common)/CommonTip/Image(Context)/Image(Tips)/Hint")x");
+    trader.OnClickTraderSlots(1);
+    const std::string chosen = pilot->Showing(name)->Require<Text>()->GetText();
+    EXPECT_FALSE(chosen.empty());
     offers.fill(0);
     Open(eBFTTrader).OnClickTraderBuy();
-    EXPECT_EQ(Sent(), "");
+    EXPECT_FALSE(Shows(kEvent + "Image (Trader)/Image (Items)/ItemSlot118 (1)"));
+    EXPECT_EQ(pilot->Showing(name)->Require<Text>()->GetText(), chosen);
+    EXPECT_EQ(Sent(), Format("35({0} 1)", second));
 
     // The chest has no other way out, so there an empty card can be chosen.
     RunOf(*LocalPlayer()).arrCurrentCopymapRemainsSelect = {};

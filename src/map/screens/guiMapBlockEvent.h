@@ -82,7 +82,7 @@ private:
     /// Reports the block as used, marks it so and closes.
     void FinishBlock(uint32_t uData1 = 0, uint32_t uData2 = 0);
     void DrawOffer(Button* slot, Item* item);
-    void ShowTraderSelection(const ShopData* good, Item* item);
+    void ShowTraderSelection(const ShopData& good, Item* item);
     void ListCampCandidates(const Player& player);
 
     Node* _tfNextLevel = nullptr;

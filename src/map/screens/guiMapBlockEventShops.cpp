@@ -107,29 +107,25 @@ void guiMapBlockEvent::UpdateTraderUIInfo() {
         goods[i] = OfferAt(*player, eShopTypeAdventureTrader, i);
         if (goods[i]) items[i] = Stock(goods[i], TraderPiecesLeft(*player, *goods[i], i));
     }
-    const auto first = std::ranges::find_if(items, [](const auto& item) { return item != nullptr; });
-    if (!items[_idxTraderSelect] && first != items.end()) _idxTraderSelect = first - items.begin();
-
     for (size_t i = 0; i < items.size(); ++i) {
         SetShown(_arrTraderSlots[i], items[i] != nullptr);
         if (!items[i]) continue;
         DrawOffer(_arrTraderSlots[i], items[i].get());
         SetShown(_arrTraderSlots[i]->GetNode(), "Select (1)", i == _idxTraderSelect);
     }
-    ShowTraderSelection(goods[_idxTraderSelect], items[_idxTraderSelect].get());
+    // A highlighted slot that has gone leaves the selection as it was; the server refuses what it no longer offers.
+    if (items[_idxTraderSelect]) ShowTraderSelection(*goods[_idxTraderSelect], items[_idxTraderSelect].get());
 }
 
-void guiMapBlockEvent::ShowTraderSelection(const ShopData* good, Item* item) {
-    _idTraderSelectShop = item ? good->_idShop : 0;
-    for (const char* part : {"SelectItem", "TextMeshPro Text (name)", "TextMeshPro Text (desc)", "Button (buy)"})
-        SetShown(_tfTrader, part, item != nullptr);
-    if (!item) return;
-    _nTraderSelectCost = good->_uPrice;
+void guiMapBlockEvent::ShowTraderSelection(const ShopData& good, Item* item) {
+    _idTraderSelectShop = good._idShop;
+    SetShown(_tfTrader, "SelectItem", true);
+    _nTraderSelectCost = good._uPrice;
     _nTraderSelectLeaveAmount = item->GetInfo()->usOverlay;
     UpdateItemSlot(_tfTrader->Require<Button>("SelectItem"), item);
     SetText(_tfTrader, "TextMeshPro Text (name)", item->GetData()->getName());
     SetText(_tfTrader, "TextMeshPro Text (desc)", item->GetData()->getDesc());
-    FormatFill(_tfTrader, "Button (buy)/TextMeshPro Text (cost)", PriceText(eMoneyTraderCoin, good->_uPrice));
+    FormatFill(_tfTrader, "Button (buy)/TextMeshPro Text (cost)", PriceText(eMoneyTraderCoin, good._uPrice));
 }
 
 void guiMapBlockEvent::OnClickTraderSlots(size_t idx) {
@@ -139,7 +135,7 @@ void guiMapBlockEvent::OnClickTraderSlots(size_t idx) {
 
 void guiMapBlockEvent::OnClickTraderBuy() {
     const Player* player = LocalPlayer();
-    if (!player || _idTraderSelectShop == 0) return;
+    if (!player) return;
     if (_nTraderSelectLeaveAmount == 0) return Refuse(eGTDTraderEmptyTip);
     if (player->GetMoney(eMoneyTraderCoin) < _nTraderSelectCost) return TellShortOf(eMoneyTraderCoin, Color::Red());
     Buy(_idTraderSelectShop);
