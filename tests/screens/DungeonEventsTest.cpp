@@ -75,6 +75,7 @@ protected:
         Do("gone \"Window(AdventureResult)\" 2\ncheck arrMoney.1 == was");
         EXPECT_TRUE(DeadRunHeroes(*LocalPlayer()).empty());
         WipeOut();
+        EXPECT_FALSE(Shows(kRevive + "/TextMeshPro Text (video)"));
         Tap(kRevive);
         EXPECT_TRUE(Shows(kRevivals + "Button (Cost)"));
         EXPECT_FALSE(Shows(kRevivals + "Button (Free)") || Shows(kRevivals + "Button (Video)"));
@@ -86,6 +87,9 @@ TEST_F(DungeonEvents, APatronIsRevivedOnceWithoutAVideo) {
     Edit([](_stPlayerData& data) { data.uTotalIAP = 30; });
     Enter();
     WipeOut();
+    // The free revival is offered on the button itself, never at a price there.
+    EXPECT_TRUE(Shows(kRevive + "/TextMeshPro Text (video)/Image"));
+    EXPECT_FALSE(Shows(kRevive + "/TextMeshPro Text (cost)"));
     Do("mark");
     Tap(kRevive);
     ExpectOneFreeRevival();

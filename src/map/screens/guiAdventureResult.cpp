@@ -119,8 +119,11 @@ void guiAdventureResult::UpdateChoices(const Player& player) {
     SetShown(_tfOperations, "Button(Stop)", leaving);
     SetShown(_tfOperations, "Button(Dead)", dead);
     SetShown(_tfOperations, "Button(Relive)", dead);
-    SetShown(_tfOperations, "Button(Relive)/TextMeshPro Text (video)", RevivesWithoutVideo(player));
-    FormatFill(_tfOperations, "Button(Relive)/TextMeshPro Text (video)", ReliveCost());
+    SetShown(_tfOperations, "Button(Relive)/TextMeshPro Text (cost)", false);
+    const bool free = RevivesWithoutVideo(player);
+    SetShown(_tfOperations, "Button(Relive)/TextMeshPro Text (video)", free);
+    SetShown(_tfOperations, "Button(Relive)/TextMeshPro Text (video)/Image", free);
+    if (free) FormatFill(_tfOperations, "Button(Relive)/TextMeshPro Text (video)", ReliveCost());
     FormatFill(_tfOperations, "Button(Stop)/TextMeshPro Text (cost)",
                Tables()->GetGameConfig()->_uReturnCityCostDiamond);
 }
@@ -129,10 +132,11 @@ void guiAdventureResult::UpdateLog(const Player& player) {
     const _stCopymapInfo& run = RunOf(player);
     const MapLevelData* first =
         Tables()->GetMapLevelConfig()->GetStageLevelBegin(run.getCurrentCopymapType(), run.uLevel);
-    if (!first) return;
-    const uint32_t levels = LevelsInStage(run.getCurrentCopymapType(), *first);
-    for (size_t i = 0; i < _arrCopymapLogTxt.size(); ++i)
-        FormatFill(_arrCopymapLogTxt[i], uint32_t{run.arrCopymapLogData[i]}, levels);
+    if (first)
+        FormatFill(_arrCopymapLogTxt[eCLTLevels], uint32_t{run.arrCopymapLogData[eCLTLevels]},
+                   LevelsInStage(run.getCurrentCopymapType(), *first));
+    for (size_t i = eCLTLevels + 1; i < _arrCopymapLogTxt.size(); ++i)
+        FormatFill(_arrCopymapLogTxt[i], uint32_t{run.arrCopymapLogData[i]});
 }
 
 void guiAdventureResult::UpdateReliveConfirm(const Player& player) {
