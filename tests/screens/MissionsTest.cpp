@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/screens/FeatureLocks.h"
 #include "data/tables/AchievementDataConfig.h"
 #include "data/tables/ActivityConfig.h"
 #include "data/tables/CampaignLevelConfig.h"
@@ -12,6 +13,7 @@
 #include "data/tables/MolinMissionConfig.h"
 #include "data/tables/VipConfig.h"
 #include "engine/controls/RecyclingList.h"
+#include "map/screens/GuideTask.h"
 #include "map/screens/guiAbyssLand.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
@@ -223,6 +225,30 @@ TEST_F(Missions, AnAchievementCellLeftWithoutAnEntryNeitherClaimsNorGoes) {
               }),
               0);
     EXPECT_TRUE(Gui()->IsWndShow(eUIMissionAchievementType));
+}
+
+// The achievement window counts a step without a goal as reached, and the hub's banner points at it the same way.
+TEST_F(Missions, TheBannerPointsAtAnAchievementWhoseStepHasNoGoal) {
+    for (const AchievementData& row : Tables()->GetAchievementConfig()->_listData)
+        Data().arrAchievementStep[row._uType] = AchievementData::kSteps;
+    Data().arrMissionScoreGotMask.fill(~0u);
+    const auto banner = [] { return NextGuideTask(*LocalPlayer()); };
+    for (uint16_t step = MissionDataConfig::kMainLineBegin;
+         Tables()->GetMissionConfig()->GetLineMissionData(step) && !(banner() && banner()->weight > 0); ++step)
+        Data().arrLineMission[eLMTMainLine] = step;
+    ASSERT_TRUE(banner() && banner()->source == kGuideMainLine && banner()->weight > 0);
+
+    ASSERT_TRUE(CheckSystemOpen(eSLockPVP));
+    auto* arena = const_cast<AchievementData*>(Tables()->GetAchievementConfig()->GetData(eATPvpTimes));
+    ASSERT_TRUE(arena && arena->_uGuideScore != 0);
+    constexpr size_t kStep = 3;
+    const uint32_t goal = std::exchange(arena->_arrData[kStep], 0);
+    Data().arrAchievementStep[eATPvpTimes] = kStep;
+    const auto task = banner();
+    arena->_arrData[kStep] = goal;
+    EXPECT_EQ(task->source, kGuideAchievement);
+    EXPECT_EQ(task->target, 0);
+    EXPECT_TRUE(task->IsDone());
 }
 
 TEST_F(Missions, TheWeeklyTabCountsDownToTheEndOfTheWeekAtOnce) {

@@ -89,8 +89,7 @@ void AddAchievements(std::vector<GuideTask>& tasks, const _stPlayerData& data) {
         const auto lock = kAchievementLocks.find(row._uType);
         if (row._uGuideScore == 0 || lock == kAchievementLocks.end() || !CheckSystemOpen(lock->second)) continue;
         const uint32_t step = data.arrAchievementStep[row._uType];
-        // Past its last step an achievement has nothing left to claim.
-        if (step >= row._arrData.size() || row._arrData[step] == 0) continue;
+        if (step >= row._arrData.size()) continue;
         tasks.push_back(Counted(kGuideAchievement, row._uType, data.arrAchievementData[row._uType], row._arrData[step],
                                 row._uGuideScore, row.getDesc()));
     }
