@@ -34,10 +34,10 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kLevelTipHold = 2;
 constexpr float kHpWarningAlpha = 0.25f;
 
-/// Fades a picture or a label in, holds it, and fades it out.
-Tween Flash(Graphic* graphic, float alpha, float hold) {
+/// Fades a picture or a label in, holds it, and fades it out: its material's alpha, or the one that `set` changes.
+Tween Flash(Graphic* graphic, float alpha, float hold, void (Graphic::*set)(float) = &Graphic::SetMaterialAlpha) {
     Node* node = graphic->GetNode();
-    const auto apply = [graphic](float value) { graphic->SetMaterialAlpha(value); };
+    const auto apply = [graphic, set](float value) { (graphic->*set)(value); };
     Tween::KillAll(node);
     apply(0);
     return Tween::Sequence(node)
@@ -187,8 +187,9 @@ void guiNolve::ShowLevelTips(const std::string& szTxt) {
     GetNode()->SetActive(true);
     SetShown(_imgLevelTip, true);
     _txtLevelTip->SetText(szTxt);
+    _txtLevelTip->SetColor(Color{1, 1, 1, 0});
     Flash(_imgLevelTip, 1, kLevelTipHold);
-    Flash(_txtLevelTip, 1, kLevelTipHold);
+    Flash(_txtLevelTip, 1, kLevelTipHold, &Graphic::SetAlpha);
     Invoke("HideLevelTip", kLevelTipHold + 2 * kFadeSeconds, [this] { HideLevelTip(); });
 }
 
