@@ -50,8 +50,9 @@ float AreaProgress(const DataPairUint& area, uint32_t step) {
     return std::min(static_cast<float>(step + 1 - area.uKey1) / levels * 100, 100.0f);
 }
 
-void ShowAreaStatus(Text* label, std::span<Text* const> areaLabels, bool locked, float progress) {
-    languageSwitch::SetMText(label, Format(languageSwitch::Of(areaLabels[locked])->GetORGTxt(), progress));
+void ShowAreaStatus(Text* label, Text* openWording, Text* lockedWording, bool locked, float progress) {
+    const std::string& wording = languageSwitch::Of(locked ? lockedWording : openWording)->GetORGTxt();
+    languageSwitch::SetMText(label, locked ? wording : Format(wording, progress));
     label->GetNode()->Require<uiColorSelecter>()->ChangeColor(locked);
 }
 

@@ -20,8 +20,9 @@ inline bool IsAreaLocked(const DataPairUint& area, uint32_t step) {
 }
 /// In percent, of an area that is not locked.
 float AreaProgress(const DataPairUint& area, uint32_t step);
-/// Words a status label as the first area's label is worded or, when locked, as the second's.
-void ShowAreaStatus(Text* label, std::span<Text* const> areaLabels, bool locked, float progress);
+/// Words a status label: an open area's as `openWording` is worded, with its progress; a locked one's as
+/// `lockedWording` is.
+void ShowAreaStatus(Text* label, Text* openWording, Text* lockedWording, bool locked, float progress);
 /// The level that heroes need for a dungeon's level; past the last one, the highest there is.
 uint32_t HeroLevelLimit(_eCopymapType kind, uint32_t level);
 

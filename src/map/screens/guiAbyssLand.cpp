@@ -59,8 +59,9 @@ void guiAbyssLand::UpdateArea(size_t index, uint32_t step, bool current) {
     const Node* cell = _arrAbyssLand[index];
     if (index < config.listAbyssLandName.size()) SetText(cell, kLabel, config.listAbyssLandName[index].GetText());
     SetShown(cell, "Image (noselect)", !current);
-    ShowAreaStatus(_arrAbyssLandStatus[index], _arrAbyssLandStatus, IsAreaLocked(area, step),
-                   std::trunc(AreaProgress(area, step)));
+    // Each label holds the locked wording; the first also holds the open one, since one text cannot say both.
+    ShowAreaStatus(_arrAbyssLandStatus[index], _arrAbyssLandStatus[0], _arrAbyssLandStatus[index],
+                   IsAreaLocked(area, step), std::trunc(AreaProgress(area, step)));
 
     const auto& previews = config.listAbyssRewardItemPreview;
     const auto preview = index < previews.size() ? Item::ForDisplay(previews[index]) : nullptr;

@@ -81,7 +81,7 @@ void guiForbidden::UpdateCell(size_t index, uint32_t step) {
     const bool ahead = index > AreaAt(step);
     SetSprite(cell, "Image (frame)", _arrCellSPR[ahead]);
     if (!ahead) SetSprite(cell, "Image", GetBGSpr(index));
-    DescribeArea(cell, index, step);
+    DescribeArea(cell, index, step, _arrCellTxt[index]);
     SetShown(cell, "Image (lock)", IsAreaLocked(Config().listForbiddenLandArea[index], step));
 
     const auto& previews = Config().listForbidenLandItemPreview;
@@ -91,11 +91,11 @@ void guiForbidden::UpdateCell(size_t index, uint32_t step) {
     if (preview) ShowItemSlot(cell->Require<Button>("Slot"), preview);
 }
 
-void guiForbidden::DescribeArea(const Node* land, size_t index, uint32_t step) const {
+void guiForbidden::DescribeArea(const Node* land, size_t index, uint32_t step, Text* lockedWording) const {
     const DataPairUint& area = Config().listForbiddenLandArea[index];
     SetText(land, "TextMeshPro Text(name)", TextAt(Config().listForbiddenLandName, index));
-    ShowAreaStatus(land->Require<Text>("TextMeshPro Text(percent)"), _arrCellTxt, IsAreaLocked(area, step),
-                   AreaProgress(area, step));
+    ShowAreaStatus(land->Require<Text>("TextMeshPro Text(percent)"), _arrCellTxt[0], lockedWording,
+                   IsAreaLocked(area, step), AreaProgress(area, step));
 }
 
 void guiForbidden::UpdateForbiddenGOUIInfo() {
@@ -103,7 +103,7 @@ void guiForbidden::UpdateForbiddenGOUIInfo() {
     if (!player || _idxLandGo >= Config().listForbiddenLandArea.size()) return;
     const uint32_t step = StepOf(*player);
     SetSprite(_tfGoInfo, "Image (land)/Image", GetBGSpr(_idxLandGo));
-    DescribeArea(_tfGoInfo->Require("Image (land)"), _idxLandGo, step);
+    DescribeArea(_tfGoInfo->Require("Image (land)"), _idxLandGo, step, _arrCellTxt[1]);
     SetText(_tfGoInfo, "TextMeshPro Text (desc)", TextAt(Config().listForbiddenLandDesc, _idxLandGo));
 
     const bool current = _idxLandGo == AreaAt(step);

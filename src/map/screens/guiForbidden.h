@@ -30,7 +30,8 @@ public:
 private:
     void UpdateCell(size_t index, uint32_t step);
     /// Fills the name and the status under `land`.
-    void DescribeArea(const Node* land, size_t index, uint32_t step) const;
+    /// A locked area is worded as `lockedWording` is, an open one as the first cell's status.
+    void DescribeArea(const Node* land, size_t index, uint32_t step, Text* lockedWording) const;
 
     std::vector<Node*> _arrCell;
     std::vector<Text*> _arrCellTxt;
