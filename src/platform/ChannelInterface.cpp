@@ -100,8 +100,7 @@ std::string ChannelInterface::GetMarketUrl() {
 }
 
 std::string ChannelInterface::GetServerName(uint32_t idName) {
-    std::string name = GameTxt(idName);
-    if (name.empty()) name = GameTxt(eGTDUnknowServerName) + std::to_string(idName);
+    const std::string name = Tables()->GetGameText(idName, GameTxt(eGTDUnknowServerName) + std::to_string(idName));
     return IsChinaChannel() ? CallAndroidFunc("ChinaChannelGetName") + name : name;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/Settings.h"
 #include "core/base/Singleton.h"
 #include "core/screens/AccountScreens.h"
 
@@ -26,6 +27,7 @@ public:
     static constexpr const char* _APPLE_ = "APPLE";
     static constexpr const char* _GOOGLE_ = "GOOGLE";
     static constexpr const char* _PHONE_ = "PHONE";
+    static inline const std::string& _WECHAT_APPID_ = CurrentSettings().wechatAppId;
 
     void OnCreate() override;
     /// Replaces the desktop host, by one that must outlive its use.

@@ -379,6 +379,10 @@ TEST_F(SignInTest, ListsTheServersWithAllPingsOrNone) {
     EXPECT_EQ(Net()->RecursionLastUnionServer(3), 1u);
     list("127.0.0.1");
     EXPECT_GT(Window().GetServerInfoById(3)->uPingTime, 0u);
+    // A reply with nothing in it is no reply: the lists stay, and nothing is said.
+    Answer("");
+    EXPECT_EQ(Window().GetServerAmount(), 2u);
+    EXPECT_FALSE(Shows("Image (Tip)"));
 
     Do(R"x(expect "Window(Login)/Login/Image(Server)/Text (name)" "Realm77777"
            tap "Window(Login)/Login/Image(Server)/Button(Select)"

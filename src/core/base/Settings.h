@@ -46,6 +46,7 @@ struct Settings {
     std::string storeUrl;
     std::string communityGroup;
     std::string communityKey;
+    std::string wechatAppId;  // the WeChat application id of the sign-in
 
     // What the desktop host answers in place of a distribution channel.
     std::string packageName = "org.tarnvale.game";

@@ -52,7 +52,8 @@ void AddSettings(CLI::App& app, Settings& settings, std::string& size) {
               {"--social-url", "Social page", &settings.socialUrl},
               {"--store-url", "Store page", &settings.storeUrl},
               {"--community-group", "Community group id", &settings.communityGroup},
-              {"--community-key", "The key to join it", &settings.communityKey}});
+              {"--community-key", "The key to join it", &settings.communityKey},
+              {"--wechat-app-id", "WeChat application id of the sign-in", &settings.wechatAppId}});
     AddFlags(app, "Channel",
              {{"--package-name", "Package name sent to the service", &settings.packageName},
               {"--channel", "Distribution channel", &settings.channel},

@@ -70,10 +70,11 @@ void guiKXAccount::Request_LoginAccount_Finish(const HttpRequest& request, const
                                                const std::string& action) {
     const bool fresh = OnRequestFinish(request, response, eLoginRequestError);
     const bool isSignIn = action != LoginAction::kSendCode && action != LoginAction::kDelete;
-    if (!fresh && !(isSignIn && Prefs::HasKey(kLastReplyKey))) return;
+    const std::string text = fresh ? response.body : isSignIn ? Prefs::GetString(kLastReplyKey) : "";
+    if (text.empty()) return;
     ClearServerListInfo();
     try {
-        OnLoginReply(DecodeServiceReply(fresh ? response.body : Prefs::GetString(kLastReplyKey)), fresh);
+        OnLoginReply(DecodeServiceReply(text), fresh);
     } catch (const MalformedReply& fault) {
         Log::Error("the login reply is malformed: {0}", fault.what());
         ShowCommonTip(GameTxt(eKXALoginErrorCatch));

@@ -74,7 +74,7 @@ void guiLoading::OnCNCPSHowFinish() {
 }
 
 void guiLoading::ResetLoadingTips() {
-    if (const std::string tip = Tables()->GetRandomTips(); !tip.empty()) SetText(GetNode(), "Text (tips)", tip);
+    SetText(GetNode(), "Text (tips)", Tables()->GetRandomTips());
 }
 
 }  // namespace tarnvale
