@@ -243,6 +243,22 @@ TEST_F(Items, TheShopMarksTheTeamHeroesThatAGoodWouldSuit) {
     EXPECT_EQ(marked(eRaceShadow), 0) << "only equipment is marked";
 }
 
+TEST_F(Items, TheUnlockGuidePointsAtTheFirstPlaceWhileTheNormalShopsFirstGoodLasts) {
+    Gui()->ShowWnd(eUIShopType, eShopTypeNormal);
+    Gui()->GetShopWnd()->SetHelpGotoFlag(true);
+    const auto pointed = [&](int32_t tab) {
+        Gui()->GetShopWnd()->OnClickTab(tab);
+        return In(eUIShopType, "Image (Info)/Grid/Good (0)/Slot/new")->IsActiveSelf();
+    };
+    EXPECT_TRUE(pointed(eShopTypeNormal));
+    EXPECT_TRUE(pointed(eShopTypePvp));
+    Data().arrShopItemBuyMask[eShopTypeNormal] |= 1;
+    EXPECT_FALSE(pointed(eShopTypeNormal));
+    Data().arrShopItemBuyMask[eShopTypeNormal] &= ~1u;
+    Gui()->GetShopWnd()->SetHelpGotoFlag(false);
+    EXPECT_FALSE(pointed(eShopTypeNormal));
+}
+
 TEST_F(Items, EverySourceLeadsToItsWindow) {
     const std::pair<_eHelpGotoType, eUIGameWndType> cases[] = {
         {eLGTMarket, eUIMarketType},

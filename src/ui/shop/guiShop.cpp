@@ -47,6 +47,11 @@ bool CanAffordDearest(const Player& player, uint32_t shop) {
     return dearest && dearest->_uPrice != 0 && player.GetMoney(dearest->_uPriceType) > dearest->_uPrice;
 }
 
+bool IsFirstNormalGoodOnSale(const _stPlayerData& data) {
+    const ShopData* row = RowOf(data.arrShopInfo[eShopTypeNormal][0]);
+    return row && row->_idItem != 0 && CountLeft(data, *row, 0) != 0;
+}
+
 bool IsBetterFor(const Molin& hero, const Item& good, uint32_t race) {
     const ItemData& row = *good.GetData();
     if (uint32_t(hero.GetData()->uRace) != race) return false;
@@ -92,9 +97,9 @@ void guiShop::UpdateUIInfo() {
     UpdateCountdown();
     UpdateRefreshButton(*player);
     SelectTab(_tabs, _idxMenuTab);
-    const bool firstOnSale = UpdateGood(*player, 0);
-    for (size_t slot = 1; slot < kGoods; ++slot) UpdateGood(*player, slot);
-    SetShown(_goods.front(), "Slot/new", _bHelpGotoFlag && _idxMenuTab == eShopTypeNormal && firstOnSale);
+    for (size_t slot = 0; slot < kGoods; ++slot) UpdateGood(*player, slot);
+    // The guide points at the first place whichever tab shows, for as long as the normal shop's first good lasts.
+    SetShown(_goods.front(), "Slot/new", _bHelpGotoFlag && IsFirstNormalGoodOnSale(*player->GetPlayerData()));
     UpdateHelpRedPoint();
 }
 
@@ -110,13 +115,13 @@ void guiShop::UpdateRefreshButton(const Player& player) {
     FormatFill(_shelf, "Button (Reflash)/TextMeshPro Text", costs[std::min(bought, costs.size() - 1)]);
 }
 
-bool guiShop::UpdateGood(const Player& player, size_t slot) {
+void guiShop::UpdateGood(const Player& player, size_t slot) {
     Node* cell = _goods[slot];
     const uint32_t word = player.GetPlayerData()->arrShopInfo[_idxMenuTab][slot];
     const ShopData* row = RowOf(word);
     const std::shared_ptr<Item> good = row && row->_idItem != 0 ? Item::ForDisplay(row->_idItem) : nullptr;
     SetShown(cell, good != nullptr);
-    if (!good) return false;
+    if (!good) return;
 
     const uint32_t left = CountLeft(*player.GetPlayerData(), *row, slot);
     good->GetInfo()->usOverlay = left == kUnlimited ? 0 : left;
@@ -134,7 +139,6 @@ bool guiShop::UpdateGood(const Player& player, size_t slot) {
         });
     }
     UpdateBetterFor(player, cell, *good, RaceOf(word));
-    return left != 0;
 }
 
 void guiShop::UpdateBetterFor(const Player& player, const Node* cell, const Item& good, uint32_t race) {

@@ -31,8 +31,7 @@ public:
 private:
     void UpdateCountdown();
     void UpdateRefreshButton(const Player& player);
-    /// True when the slot offers something.
-    bool UpdateGood(const Player& player, size_t slot);
+    void UpdateGood(const Player& player, size_t slot);
     void UpdateBetterFor(const Player& player, const Node* cell, const Item& good, uint32_t race);
 
     uint32_t _idxMenuTab = 0;
