@@ -44,6 +44,18 @@ void ScriptedServer::Send(eProtocalCommand command, const Bytes& body) {
     Await([this] { return ClientTraffic().framesReceived >= _framesSent; });
 }
 
+void ScriptedServer::SendAll(const std::vector<std::pair<eProtocalCommand, Bytes>>& frames) {
+    Bytes stream;
+    for (const auto& [command, body] : frames) {
+        const Bytes frame = DataToBytes(command, body);
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    _cipher.EncryptBuff(stream);
+    _peer.Send(stream);
+    _framesSent += frames.size();
+    Await([this] { return ClientTraffic().framesReceived >= _framesSent; });
+}
+
 void ScriptedServer::HangUp() {
     _peer = Socket();
     Await([] { return !ClientTraffic().open; });

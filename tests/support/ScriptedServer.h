@@ -19,6 +19,8 @@ public:
     void Send(eProtocalCommand command, const Bytes& body = {});
     void HangUp();
     void Send(MSG_INFO& message) { Send(message.Command(), message.BuffFromServer().ToArray()); }
+    // Many frames in one write, as a flooding server would send them.
+    void SendAll(const std::vector<std::pair<eProtocalCommand, Bytes>>& frames);
 
     // The client's next frame, or nothing when it has sent no more.
     std::optional<sSocketData> NextFrame();

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "net/transport/DataBuffer.h"
 #include "net/transport/Socket.h"
 #include "net/transport/SocketManager.h"
@@ -129,16 +130,24 @@ TEST_F(Transport, ALostConnectionLeavesNothingToTheNext) {
     EXPECT_EQ(Await(5), (Events{1, 4, 1, 50, 4}));
 }
 
-TEST_F(Transport, AHandlerMayCloseOrThrow) {
+TEST_F(Transport, AHandlerMayCloseOrThrowAndTheSameCallGoesOn) {
+    std::vector<std::string> logged;
+    const auto listening = Log::Listen([&logged](const LogEntry& entry) {
+        if (entry.type == LogType::Exception) logged.push_back(entry.text);
+    });
     center->addObsever(_MSGSCK_CONNECT_RESPONSE, [this](const sEvent_NetMessageData&) {
         client->Close();
         throw MalformedMessage("short");
     });
     Connect();
-    PeerSends({4, 0, 50, 0});
-    EXPECT_THROW(Await(3), MalformedMessage);
-    EXPECT_EQ(center->Queued(), 1u);
-    EXPECT_EQ(Await(3), (Events{1, 50, 4}));
+    PeerSends({4, 0, 50, 0, 5, 0, 0xEF, 3, 9});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (center->Queued() < 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    center->Process();
+    EXPECT_EQ(events, (Events{1, 50, 1007, 4}));
+    EXPECT_EQ(center->Queued(), 0u);
+    Log::Deliver();
+    EXPECT_EQ(logged, std::vector<std::string>{"short"});
 }
 
 TEST_F(Transport, HandlersRunInTurnAndWhatTheyQueueComesInTheSameStep) {

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     sandbox::Options options;
     uint32_t port = 5000;
     uint32_t webPort = 5080;
+    uint32_t listedPort = 0;
     uint32_t now = 0;
     std::string role = "fresh";
     const CommandLine line =
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                          {{"--data", "Folder for accounts and roles", &options.data, true},
                           {"--port", "Game port; 0 takes a free one", &port},
                           {"--web-port", "Web service port; 0 takes a free one", &webPort},
+                          {"--listed-port", "Game port to name in the server list, for a relay in front", &listedPort},
                           {"--seed", "Seed of every roll", &options.seed},
                           {"--now", "Start the clock at these seconds since 1970", &now},
                           {"--role", "How new roles start: fresh or veteran", &role},
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
         options.assets = CurrentSettings().assets;
         options.port = PortOf(port);
         options.webPort = PortOf(webPort);
+        options.listedPort = PortOf(listedPort);
         if (line.Has("--now")) options.now = now;
         if (!line.Has("--seed")) options.seed = std::random_device()();
         Serve(options);

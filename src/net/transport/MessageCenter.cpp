@@ -1,5 +1,7 @@
 #include "net/transport/MessageCenter.h"
 
+#include "engine/base/Log.h"
+
 namespace tarnvale {
 
 MessageCenter::ObserverId MessageCenter::addObsever(eProtocalCommand _protocalType,
@@ -19,7 +21,9 @@ void MessageCenter::Process() {
         const auto found = _netMessage_EventList.find(message._eventType);
         if (found == _netMessage_EventList.end()) continue;
         const std::vector<Observer> observers = found->second;
-        for (const Observer& observer : observers) observer.callback(message);
+        Log::Guarded([&] {
+            for (const Observer& observer : observers) observer.callback(message);
+        });
     }
 }
 

@@ -29,7 +29,8 @@ public:
     ObserverId addObsever(eProtocalCommand _protocalType, Callback_NetMessage_Handle _callback);
     void removeObserver(eProtocalCommand _protocalType, ObserverId observer);
 
-    // Dispatches until the queue is empty. A handler's exception leaves the rest queued for the next call.
+    // Dispatches until the queue is empty. A frame whose handler throws is logged and dropped, and the loop goes on:
+    // a server that sends broken frames must not hold up the frames behind them or the rest of the step.
     void Process();
 
     // These two may be called from any thread.

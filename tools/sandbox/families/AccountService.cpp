@@ -63,7 +63,7 @@ Json ServerList(const World& world) {
                              0,
                              kServerId,
                              "127.0.0.1",
-                             world.options.port,
+                             world.options.listedPort ? world.options.listedPort : world.options.port,
                              online,
                              world.Now()};
     return Json().Append(server).Dump();

@@ -1,0 +1,91 @@
+// A server that sends frames the client cannot read, while the player walks a dungeon level.
+#include <chrono>
+
+#include "LevelFixture.h"
+#include "net/transport/MessageCenter.h"
+
+namespace tarnvale {
+namespace {
+
+using Frames = std::vector<std::pair<eProtocalCommand, Bytes>>;
+
+// The longest start of the body that cannot be read.
+Bytes CutShort(MSG_INFO& message) {
+    Bytes body = message.BuffFromServer().ToArray();
+    for (body.pop_back();; body.pop_back()) {
+        try {
+            message.Debuff(body);
+        } catch (const MalformedMessage&) {
+            return body;
+        }
+    }
+}
+
+// One message of each command the server sends, every one cut short.
+Frames CutShort() {
+    MSG_INFO_ROLELIST roles;
+    roles._arrInfo = {std::make_shared<_stRoleSynch>()};
+    MSG_INFO_RANK_LIST rank;
+    rank.listRankInfo = {std::make_shared<_stRankPlayerBase>()};
+    MSG_INFO_FRIEND_LIST friends;
+    friends.listFriends = {std::make_shared<_stPlatformFriend>()};
+    MSG_INFO_MAIL mail;
+    mail.listMailHeader = {std::make_shared<_stMailHeader>()};
+    MSG_INFO_TALK talk;
+    talk.listTalkInfo = {std::make_shared<_stTalkInfo>()};
+    MSG_INFO_COPYMAP_ACTION dungeon;
+    MSG_INFO_FEEL feel;
+    MSG_INFO_ACTION action;
+    action.usAction = actionSetWeekHeroId;
+    Frames frames;
+    for (MSG_INFO* message :
+         std::initializer_list<MSG_INFO*>{&roles, &rank, &friends, &mail, &talk, &dungeon, &feel, &action}) {
+        frames.emplace_back(message->Command(), CutShort(*message));
+    }
+    return frames;
+}
+
+class BrokenServer : public LevelFixture {};
+
+TEST_F(BrokenServer, AStormOfBadFramesPassesInOneStepWhileTheWalkGoesOnAndTheLossReconnects) {
+    EnterLevel({"6&1,2,2,2,2,2,2,2,2,2,2,2"});
+    LocalPlayer()->SetMoveTarget(IGameMap::GetBlockPosition(Vec2(0, 11)));
+    scene->Run(0.3f);
+    ASSERT_TRUE(LocalPlayer()->IsMoving());
+
+    const Frames kinds = CutShort();
+    Frames storm;
+    for (size_t i = 0; i < 2000; ++i) storm.push_back(kinds[i % kinds.size()]);
+    storm.emplace_back(_MSG_ACTION, Action(actionSetWeekHeroId, 42).BuffFromServer().ToArray());
+    server.SendAll(storm);
+    server.HangUp();
+
+    const Vec3 before = LocalPlayer()->GetPosition();
+    const auto started = std::chrono::steady_clock::now();
+    scene->Advance();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(MessageCenter::Instance()->Queued(), 0u);
+    EXPECT_LT(took, std::chrono::seconds(1));
+    Log::Deliver();
+    EXPECT_EQ(std::exchange(exceptions, {}).size(), 2000u);
+    EXPECT_EQ(Data().idWeekHero, 42u);
+    EXPECT_NE(LocalPlayer()->GetPosition(), before);
+    EXPECT_TRUE(screens.waiting);
+
+    // The loss is the last thing queued, so the reconnect starts a second after the queue drained.
+    scene->Run(0.9f);
+    EXPECT_FALSE(server.Accept());
+    scene->Run(0.2f);
+    Greet();
+    MSG_INFO_ROLELIST roles;
+    roles._arrInfo = {std::make_shared<_stRoleSynch>()};
+    Deliver(roles);
+    EXPECT_EQ(server.Next<MSG_INFO_ROLE>().stRoleRegInfo.idRole, kRoleId);
+    const Player* first = LocalPlayer();
+    SendPlayerRecord();
+    EXPECT_NE(LocalPlayer(), first);
+    EXPECT_FALSE(screens.waiting);
+}
+
+}  // namespace
+}  // namespace tarnvale
