@@ -28,8 +28,10 @@ void ChannelInterface::SharedScreentshot() {
 void ChannelInterface::ShareOnceWritten(uint32_t pollsLeft) {
     const std::string path = ScreenshotPath();
     if (!IsFileUnavailable(path)) return CallAndroidVoidFunc("UCKXShared", GetShareExtendTxt(), path);
-    if (pollsLeft == 0) return Log::Warning("file locked");
-    Invoke("ShareOnceWritten", kFilePollSeconds, [this, pollsLeft] { ShareOnceWritten(pollsLeft - 1); });
+    Log::Warning("file locked");
+    // A picture that never appears is given up on rather than waited for all the run.
+    if (pollsLeft > 0)
+        Invoke("ShareOnceWritten", kFilePollSeconds, [this, pollsLeft] { ShareOnceWritten(pollsLeft - 1); });
 }
 
 bool ChannelInterface::IsFileUnavailable(const std::string& path) {
