@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/base/Settings.h"
 #include "data/GameTextIds.h"
 #include "data/tables/ItemDataConfig.h"
@@ -123,6 +125,25 @@ TEST_F(DungeonWindows, EntryNeedsATicketAndRoom) {
     AskToEnter();
     EXPECT_TRUE(Sent().starts_with("0(17 0)80("));
     EXPECT_EQ(RunHeroes(*LocalPlayer()).size(), 15u);
+}
+
+// One label cannot say both, so an open area is worded as the first area's label is, a locked one by its own.
+TEST_F(DungeonWindows, AnOpenAreaShowsHowFarItIsExploredAndALockedOneSaysSo) {
+    SignIn();
+    const MapLevelConfig& config = *Tables()->GetMapLevelConfig();
+    const std::tuple<eUIGameWndType, _eActivityType, uint32_t, std::string> windows[] = {
+        {eUIAbyssLandType, eActivityTypeAbyssLand, config.listAbyssLandArea[1].uKey1,
+         "Window(AbyssLand)/Image(Context)/Image (Info)/Image (lands)/Image ({0})/TextMeshPro Text (percent)"},
+        {eUIForbiddenLandType, eActivityTypeForbiddenLand, config.listForbiddenLandArea[1].uKey1,
+         "Window(ForbiddenLand)/Image(Context)/Image (Info)/Image (land)/Cell ({0})/TextMeshPro Text(percent)"}};
+    for (const auto& [window, activity, step, label] : windows) {
+        Data().arrActivityPassStep[activity] = static_cast<uint16_t>(step);
+        Gui()->ShowWnd(window);
+        const auto status = [&](int area) { return pilot->Showing(Format(label, area))->Require<Text>()->PlainText(); };
+        EXPECT_THAT(status(1), testing::EndsWith("% explored")) << label;
+        EXPECT_EQ(status(2), "Locked") << label;
+        Gui()->HideWnd(window);
+    }
 }
 
 TEST_F(DungeonWindows, ASlotActsOnTheHeroItShows) {
