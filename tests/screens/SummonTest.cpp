@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/app/GameApplication.h"
 #include "data/DataManager.h"
 #include "data/GameText.h"
@@ -17,6 +19,7 @@
 #include "ui/framework/widgets/ValueWidgets.h"
 #include "ui/shop/Purchases.h"
 #include "ui/shop/SummonTrack.h"
+#include "ui/shop/guiMatrixSlotGame.h"
 #include "ui/shop/guiSpin.h"
 #include "ui/shop/guiSpin100.h"
 #include "ui/shop/guiSpinResult.h"
@@ -236,6 +239,34 @@ TEST_F(Summon, TheGemBoardCountsItsCostInTheBackpackAndPricesEveryPack) {
     Do(Format(R"~(tap "{0}Image (Slot)/Button (Go)")~", kBoard));
     SocketManager::Instance()->divertSends = nullptr;
     EXPECT_EQ(sent, (std::vector<std::array<uint32_t, 3>>{{actionMatrixSlotGameSpin, eMSGGemType, 3}}));
+}
+
+TEST_F(Summon, TheBoardsLightVisitsTheCellsOpenBeforeTheSpinThenBlinksTheWin) {
+    SignIn();
+    Do(R"~(open eUIGemMatrixSlotGameType
+           tap "Window(GemMatrixSlotGame)/Image(Context)/Image (Menu)/Button (2)")~");
+    uint32_t& won = LocalPlayer()->GetPlayerData()->arrMatrixSlotGameMask[eMSGGemType];
+    const std::set<uint32_t> open{4, 9, 17};
+    won = (1u << 26) - 1;
+    for (const uint32_t cell : open) won &= ~(1u << cell);
+    Gui()->GetGemMatrixSlotGameWnd()->OnSlotSpinResult(eMSGGemType, 9, {Item::ForDisplay(eMoneyCoin, 5)});
+    won |= 1u << 9;  // the reply stores the new mask after the light has started
+
+    // Three open cells and five blinks of the win are 13 steps of a tenth of a second.
+    std::set<uint32_t> lit;
+    for (int frame = 0; frame < 67; ++frame) {
+        pilot->Run(0.02f);
+        for (uint32_t cell = 0; cell < 26; ++cell) {
+            if (pilot->FindShowing(Format(
+                    "Window(GemMatrixSlotGame)/Image(Context)/Image (Slot)/Image(List)/ItemSlot ({0})/Image (Light)",
+                    cell)))
+                lit.insert(cell);
+        }
+    }
+    EXPECT_EQ(lit, open);
+    EXPECT_FALSE(pilot->FindShowing("Window(Common)/CommonReward"));
+    pilot->Run(0.1f);
+    EXPECT_TRUE(pilot->FindShowing("Window(Common)/CommonReward"));
 }
 
 using RoleName = ClientFixture;
