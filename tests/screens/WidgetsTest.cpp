@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/controls/Canvas.h"
 #include "ui/framework/Nodes.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
@@ -68,6 +69,21 @@ TEST_F(Widgets, AFightValueFadesOutWhileItsLingerCountsDown) {
     EXPECT_TRUE(text);
     scene.Run(0.1f);
     EXPECT_FALSE(text);
+}
+
+TEST_F(Widgets, CloudsSlideAsFarAsTheirTemplateSays) {
+    const std::pair<std::string_view, std::array<float, 4>> kCases[] = {
+        {"", {-2000, -2000, 2000, 2000}},
+        {R"( move="-30 -10 10 30")", {-30, -10, 10, 30}},
+    };
+    for (const auto& [settings, distances] : kCases) {
+        Node* node = Build(Format(R"~(<node><uiCloud{0}/><image name="Image (0)"/><image name="Image (1)"/>
+            <image name="Image (2)"/><image name="Image (3)"/></node>)~", settings));
+        node->Require<uiCloud>()->ShowIn();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(node->Require(Format("Image ({0})", i))->LocalPosition().x, distances[i]) << settings;
+    }
+    EXPECT_THROW(Build(R"(<node><uiCloud move="1 2"/></node>)"), AssetError);
 }
 
 TEST_F(Widgets, ZeroPeriodsAndEmptyListsAreHarmless) {

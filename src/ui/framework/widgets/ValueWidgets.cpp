@@ -10,8 +10,6 @@ namespace tarnvale {
 
 namespace {
 
-constexpr float _arrCloudMoveX[uiCloud::_UI_CLOUD_IMG_AMOUNT] = {-2000, -2000, 2000, 2000};
-
 const LayoutComponent<uiColorSelecter> kColorSelecterTag("uiColorSelecter");
 const LayoutComponent<uiValueTo> kValueToTag("uiValueTo");
 const LayoutComponent<uiScaleTo> kScaleToTag("uiScaleTo");
@@ -227,6 +225,16 @@ void Bezier::OnUpdate() {
     MoveTo(CreateBezierCurvePoint(_posBegin, _posControl, _posEnd, t));
 }
 
+void uiCloud::Configure(const Element& element) {
+    if (!element.Has("move")) return;
+    const std::vector<float> distances = element.Floats("move");
+    if (distances.size() != _UI_CLOUD_IMG_AMOUNT) element.Fail("move: one distance for each cloud");
+    for (size_t i = 0; i < _UI_CLOUD_IMG_AMOUNT; ++i) {
+        if (distances[i] != std::trunc(distances[i])) element.Fail("move: whole numbers");
+        _arrCloudMoveX[i] = FloatToInt(distances[i]);
+    }
+}
+
 void uiCloud::OnCreate() {
     _arrCloud = RequireAll<Image>(GetNode(), "Image ({0})", _UI_CLOUD_IMG_AMOUNT);
     for (const Image* cloud : _arrCloud) _arrCloudInitializePosition.push_back(cloud->GetNode()->LocalPosition());
@@ -242,7 +250,7 @@ void uiCloud::Slide(bool inward, float seconds) {
         Image* cloud = _arrCloud[i];
         Node* node = cloud->GetNode();
         const Vec3 closed = _arrCloudInitializePosition[i];
-        const Vec3 open = closed + Vec3(_arrCloudMoveX[i], 0, 0);
+        const Vec3 open = closed + Vec3(static_cast<float>(_arrCloudMoveX[i]), 0, 0);
         Tween::KillAll(node);
         cloud->SetMaterialAlpha(1);
         node->SetLocalPosition(inward ? open : closed);

@@ -153,6 +153,8 @@ public:
     /// Waits for a running slide-in first.
     void ShowOut();
 
+    /// "move": how far each cloud slides out, four whole numbers.
+    void Configure(const Element& element);
     void OnCreate() override;
     void OnUpdate() override;
 
@@ -163,6 +165,7 @@ private:
 
     std::vector<Image*> _arrCloud;
     std::vector<Vec3> _arrCloudInitializePosition;
+    std::array<int32_t, _UI_CLOUD_IMG_AMOUNT> _arrCloudMoveX{-2000, -2000, 2000, 2000};
     uiGameWnd* _uiCallback = nullptr;
     float _fShowInDelay = 0;
     float _fShowOutDelay = 0;
