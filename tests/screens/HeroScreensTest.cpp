@@ -94,6 +94,23 @@ TEST_F(HeroScreens, ResonanceOffersOnlyHeroesBelowTheResonanceLevelHighestStepFi
     EXPECT_EQ(offered(), (std::vector{stronger, low, lowest}));
 }
 
+TEST_F(HeroScreens, AnAwakenedResonanceHeroWasCappedOneStepLower) {
+    Molin* hero = Add(kHuman, 5);
+    LocalPlayer()->GetPlayerData()->arrSoulResonanceId[0] = hero->GetId();
+    LocalPlayer()->GetPlayerData()->usSoulResonanceLevel = 60000;
+    Gui()->ShowWnd(eUICommonType);
+    Gui()->GetCommonWnd()->ShowAwakenDetail(hero, *hero->GetAttr());
+    const auto& caps = Growth()._listMolinStepMaxLevel;
+    ASSERT_GE(caps.size(), 5u);
+    ASSERT_NE(caps[3], caps[4]);
+    for (const auto& [slot, cap] : {std::pair{0, caps[3]}, {1, caps[4]}}) {
+        Do(Format(
+            R"~(expect "Window(Common)/AwakenDetail/Image(Context)/Image(Info)/uiMolinSlot118 ({0})/TextMeshPro Text(level)" "{1}")~",
+            slot, GameTxt(eGTDLevel, cap)));
+    }
+    EXPECT_EQ(hero->GetStepLev(), 5u);
+}
+
 TEST_F(HeroScreens, FiveHundredHeroesStayInOrderInAFewCells) {
     for (uint32_t i = 0; i < 500; ++i) Add(kHuman + i % 20, 1 + i % 9, 1 + i * 7 % 40);
     Do(R"-(tap "Window(NavFrame)/Image(Context)/Image (Bottom)/Image (Menu)/Button (1)")-");

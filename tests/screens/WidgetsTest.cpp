@@ -78,7 +78,8 @@ TEST_F(Widgets, CloudsSlideAsFarAsTheirTemplateSays) {
     };
     for (const auto& [settings, distances] : kCases) {
         Node* node = Build(Format(R"~(<node><uiCloud{0}/><image name="Image (0)"/><image name="Image (1)"/>
-            <image name="Image (2)"/><image name="Image (3)"/></node>)~", settings));
+            <image name="Image (2)"/><image name="Image (3)"/></node>)~",
+                                  settings));
         node->Require<uiCloud>()->ShowIn();
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(node->Require(Format("Image ({0})", i))->LocalPosition().x, distances[i]) << settings;

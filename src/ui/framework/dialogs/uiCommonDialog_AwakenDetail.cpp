@@ -81,9 +81,13 @@ void uiCommonDialog_AwakenDetail::ShowHeader(const Molin& hero) {
     SetSprite(top, "Button (profession)/icon", guiManager::GetProfessionImg(hero.GetData()->ucEquipmentProfessionType));
 }
 
-void uiCommonDialog_AwakenDetail::ShowHeroAt(Button* slot, const Molin& hero, uint32_t step) {
-    UpdateHeroSlot(slot, hero.GetData()->id, step, hero.GetLevel(), false, false, false, hero.IsInSoulResonance(),
-                   hero.GetLevel());
+void uiCommonDialog_AwakenDetail::ShowHeroAt(Button* slot, Molin& hero, uint32_t step) {
+    // Drawn as the hero stood at that step, so that a resonance level is capped by that step's limit too.
+    _stMolinInfo& info = *hero.GetInfo();
+    const KXByte now = info.ucStepLev;
+    info.ucStepLev = static_cast<KXByte>(step);
+    UpdateHeroSlot(slot, &hero);
+    info.ucStepLev = now;
     WriteQuality(slot->GetNode(), step);
 }
 

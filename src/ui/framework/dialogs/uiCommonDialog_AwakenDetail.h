@@ -20,7 +20,7 @@ public:
 
 private:
     void ShowHeader(const Molin& hero);
-    void ShowHeroAt(Button* slot, const Molin& hero, uint32_t step);
+    void ShowHeroAt(Button* slot, Molin& hero, uint32_t step);
     void ShowSkill(Button* slot, uint32_t idSkill);
     void ShowRow(size_t row, const std::string& before, const std::string& after);
 
