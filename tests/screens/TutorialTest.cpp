@@ -1,4 +1,5 @@
 #include "engine/controls/Canvas.h"
+#include "map/IGameMap.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
 #include "ui/battle/FightRules.h"
@@ -6,6 +7,7 @@
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/guiScreenTip.h"
+#include "ui/framework/tutorial/BlockCollideDestory.h"
 #include "ui/framework/tutorial/GuideHighlightmask.h"
 #include "ui/framework/tutorial/guiHelp.h"
 
@@ -181,6 +183,22 @@ TEST_F(Tutorial, ThePadReachesTheFirstStopAndIsGivenBack) {
     // A fight won inside the run must not start the lesson again.
     Help().OnBattleResultFinish(true);
     EXPECT_TRUE(Help().IsAt(eHMEFirstAdventure, eHelpCampaignLv1SomeThingTip));
+}
+
+TEST_F(Tutorial, NoArrowLeadsAwayFromTheChestOfRemains) {
+    SignIn({});
+    Do(R"script(follow 13
+          wait "Window(BattleResult)" 150
+          run 1
+          tap 640,690
+          tap "Window(Spin100)/Image(BG)/Button"
+          tap "Window(SelectTeam)/Image(Context)/Image (Info)/Button(Go)"
+          follow 15 11)script");
+    const auto arrows = [] { return IGameMap::SceneRoot()->GetComponentsInChildren<BlockCollideDestory>().size(); };
+    const size_t before = arrows();
+    Do("follow\nrun 1");
+    EXPECT_TRUE(Help().IsAt(eHMEFirstAdventure, eHelpCampaignLv1NextLevelTip));
+    EXPECT_LE(arrows(), before);
 }
 
 }  // namespace

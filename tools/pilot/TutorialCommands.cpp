@@ -1,7 +1,9 @@
 // Plays the tutorial as an obedient newcomer does.
+#include "core/app/GameApplication.h"
 #include "engine/controls/Canvas.h"
 #include "engine/world/Camera.h"
 #include "map/IGameMap.h"
+#include "model/Player.h"
 #include "pilot/Commands.h"
 #include "ui/framework/guiManager.h"
 #include "ui/framework/tutorial/BlockCollideDestory.h"
@@ -36,6 +38,19 @@ const Node* NextArrow() {
     return arrows.empty() || !arrows.front()->IsRunning() ? nullptr : arrows.front()->GetNode();
 }
 
+/// After the chest of remains no arrow points on: a newcomer follows the road down towards the exit.
+bool WalksOnUnguided() {
+    return Tutorial().IsAt(eHMEFirstAdventure, eHelpCampaignLv1NextLevelTip) && LocalPlayer() && App()->GetGameMap() &&
+           !LocalPlayer()->IsMoving();
+}
+
+void WalkDownTheRoad(Pilot& pilot) {
+    constexpr int32_t kStride = 2;
+    const Vec2 here = IGameMap::GetBlockIndex(LocalPlayer()->GetPosition());
+    TapPoint(pilot, Camera::Main()->WorldToScreenPoint(IGameMap::GetBlockPosition(here - Vec2(0, kStride))));
+    pilot.RunUntil([] { return !LocalPlayer()->IsMoving(); }, Pilot::kShortWait);
+}
+
 /// A step that should point at a control must find it, and on screen.
 void CheckFocus(Pilot& pilot) {
     const auto* mask = Tutorial().GetNode()->Require<GuideHighlightmask>("MASK");
@@ -54,7 +69,9 @@ void TapStep(Pilot& pilot) {
 /// Closes fight results, chooses to move by tapping, and walks along arrows until a step shows.
 void ReachStep(Pilot& pilot) {
     for (int taps = 0; taps < kMostTaps; ++taps) {
-        const auto canAct = [&] { return IsStepShowing(pilot) || pilot.FindShowing(kFightResult) || NextArrow(); };
+        const auto canAct = [&] {
+            return IsStepShowing(pilot) || pilot.FindShowing(kFightResult) || NextArrow() || WalksOnUnguided();
+        };
         if (!pilot.RunUntil(canAct, kLongestFight)) break;
         pilot.Run(kReadingTime);
         if (IsStepShowing(pilot)) return;
@@ -65,6 +82,8 @@ void ReachStep(Pilot& pilot) {
             Tap(pilot, kControlChoice + "/Button (select)");
         } else if (const Node* arrow = NextArrow(); arrow && Camera::Main()) {
             TapPoint(pilot, Camera::Main()->WorldToScreenPoint(arrow->Position()));
+        } else if (WalksOnUnguided() && Camera::Main()) {
+            WalkDownTheRoad(pilot);
         }
     }
     throw CommandFailure("the tutorial stalls before event {0}, step {1}", int32_t{Tutorial().GetCurrentHelpEvent()},

@@ -99,7 +99,7 @@ void guiHelp::PerformRunStep(uint32_t uStep) {
         case eHelpCampaignLv2RemainsChestTip: Gui()->GetNolveWnd()->CheckRemainsChest(true); return ShowNextStep();
         case eHelpCampaignLv2RemainsSelect:
             if (auto* chest = OpenChest()) chest->OnClickSelectRemainsConfirm(kTaughtRemains);
-            return LayArrowsToExit();
+            return;
         case eHelpCampaignLv1NextLevelTip:
             SaveAndForceMoveOperatorType();
             return WalkTo({kRoadColumn, kExitY}, kUsualWalk);
