@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/controls/Canvas.h"
+#include "ui/framework/ModelStage.h"
 #include "ui/framework/Nodes.h"
 #include "ui/framework/widgets/ButtonWidgets.h"
 #include "ui/framework/widgets/ValueWidgets.h"
@@ -85,6 +86,31 @@ TEST_F(Widgets, CloudsSlideAsFarAsTheirTemplateSays) {
             EXPECT_EQ(node->Require(Format("Image ({0})", i))->LocalPosition().x, distances[i]) << settings;
     }
     EXPECT_THROW(Build(R"(<node><uiCloud move="1 2"/></node>)"), AssetError);
+}
+
+TEST_F(Widgets, AFingerTurnsAModelTwoThirdsAsFastAsTheMouseOverTheSamePath) {
+    using Type = InputEvent::Type;
+    const auto turn = [this](Type down, Type move, Type up) {
+        ModelStage stage;
+        float degrees = 0;
+        Vec2 at(100, 300);
+        for (int frame = 0; frame < 20; ++frame, at.x += 12) {
+            Input::Post({frame == 0 ? down : move, at});
+            scene.Advance();
+            degrees += stage.TurnByDrag();
+        }
+        Input::Post({up, at});
+        scene.Advance();
+        return degrees;
+    };
+    const float mouse = turn(Type::PointerDown, Type::PointerMove, Type::PointerUp);
+    const float finger = turn(Type::TouchDown, Type::TouchMove, Type::TouchUp);
+    EXPECT_GT(mouse, 10);
+    EXPECT_FLOAT_EQ(finger / mouse, 2.0f / 3);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_TRUE(Input::Touches().front().ended) << "a lifted finger still counts in its last frame";
+    scene.Advance();
+    EXPECT_TRUE(Input::Touches().empty());
 }
 
 TEST_F(Widgets, ZeroPeriodsAndEmptyListsAreHarmless) {

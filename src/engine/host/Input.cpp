@@ -17,6 +17,7 @@ struct State {
     std::vector<InputEvent> current;
     std::set<MouseButton> buttons;
     std::set<Key> keys;
+    std::vector<Input::Touch> touches;
     Vec2 position{0};
     Vec2 delta{0};
     Vec2 wheel{0};
@@ -30,6 +31,23 @@ bool Happened(Type type, MouseButton button, Key key = Key::None) {
     });
 }
 
+Input::Touch* FindTouch(int64_t finger) {
+    const auto touch = std::ranges::find(state.touches, finger, &Input::Touch::finger);
+    return touch == state.touches.end() ? nullptr : &*touch;
+}
+
+void Track(const InputEvent& event) {
+    Input::Touch* touch = FindTouch(event.finger);
+    if (event.type == Type::TouchDown) {
+        if (!touch) touch = &state.touches.emplace_back(Input::Touch{.finger = event.finger});
+        *touch = {.finger = event.finger, .position = event.position};
+        return;
+    }
+    if (!touch) return;
+    touch->delta += event.position - std::exchange(touch->position, event.position);
+    touch->ended = event.type == Type::TouchUp;
+}
+
 }  // namespace
 
 void Input::Post(InputEvent event) {
@@ -39,6 +57,8 @@ void Input::Post(InputEvent event) {
 void Input::BeginFrame() {
     state.current = std::exchange(state.queued, {});
     state.delta = state.wheel = Vec2(0);
+    std::erase_if(state.touches, [](const Touch& touch) { return touch.ended; });
+    for (Touch& touch : state.touches) touch.delta = Vec2(0);
     for (const InputEvent& event : state.current) {
         switch (event.type) {
             case Type::PointerMove:
@@ -53,6 +73,9 @@ void Input::BeginFrame() {
             case Type::KeyDown: state.keys.insert(event.key); break;
             case Type::KeyUp: state.keys.erase(event.key); break;
             case Type::Text: break;
+            case Type::TouchDown:
+            case Type::TouchMove:
+            case Type::TouchUp: Track(event); break;
         }
     }
 }
@@ -71,6 +94,9 @@ Vec2 Input::PointerDelta() {
 }
 Vec2 Input::WheelDelta() {
     return state.wheel;
+}
+const std::vector<Input::Touch>& Input::Touches() {
+    return state.touches;
 }
 bool Input::IsHeld(MouseButton button) {
     return state.buttons.contains(button);

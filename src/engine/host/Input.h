@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ enum class Key {
 enum class MouseButton { Primary, Secondary, Middle };
 
 struct InputEvent {
-    enum class Type { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text };
+    enum class Type { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Text, TouchDown, TouchMove, TouchUp };
 
     Type type;
     /// Screen pixels with y up; for the wheel, notches.
@@ -39,10 +40,22 @@ struct InputEvent {
     MouseButton button = MouseButton::Primary;
     Key key = Key::None;
     std::string text;
+    /// Which finger a touch event is about.
+    int64_t finger = 0;
 };
 
-/// The pointer and the keyboard as they stand in this frame. A touch acts as the primary button.
+/// The pointer and the keyboard as they stand in this frame. A touch acts as the primary button too, so that the hit
+/// test and the pointer see fingers and the mouse alike; what needs the finger itself reads `Touches`.
 namespace Input {
+
+struct Touch {
+    int64_t finger = 0;
+    Vec2 position{0};
+    /// Screen pixels moved in this frame; none in the frame the finger lands.
+    Vec2 delta{0};
+    /// Lifted in this frame; gone from the next.
+    bool ended = false;
+};
 
 /// Queues an event for the next frame.
 void Post(InputEvent event);
@@ -58,6 +71,8 @@ inline Vec2 MouseAxis() {
     return PointerDelta() * 0.1f;
 }
 Vec2 WheelDelta();
+/// The fingers on the screen, in the order they landed.
+const std::vector<Touch>& Touches();
 bool IsHeld(MouseButton button = MouseButton::Primary);
 bool WentDown(MouseButton button = MouseButton::Primary);
 bool WentUp(MouseButton button = MouseButton::Primary);

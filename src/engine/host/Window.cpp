@@ -132,6 +132,19 @@ void Window::PollEvents() {
                              toPixels(event.button.x, event.button.y), ToButton(event.button.button)});
                 break;
             case SDL_MOUSEWHEEL: Input::Post({Type::Wheel, {event.wheel.preciseX, event.wheel.preciseY}}); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // A touchpad's fingers move the cursor; only those on the screen itself are touches.
+                if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+                const Type type = event.type == SDL_FINGERDOWN ? Type::TouchDown
+                                  : event.type == SDL_FINGERUP ? Type::TouchUp
+                                                               : Type::TouchMove;
+                Input::Post({.type = type,
+                             .position = Vec2(event.tfinger.x, 1 - event.tfinger.y) * Size(),
+                             .finger = event.tfinger.fingerId});
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat && !Input::IsTyping()) break;

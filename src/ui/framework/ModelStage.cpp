@@ -79,9 +79,16 @@ void ModelStage::SayJoinLine() const {
 float ModelStage::TurnByDrag() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return 0;
-    // A finger that lands far from where the last one left has not dragged that way.
-    const bool dragging = Input::IsHeld() && !Input::WentDown();
-    const float target = dragging ? Input::MouseAxis().x / seconds : 0;
+    const std::vector<Input::Touch>& touches = Input::Touches();
+    const bool dragging = Input::IsHeld() || !touches.empty();
+    float input = 0;
+    if (!touches.empty()) {
+        input = touches.front().delta.x / (rotSpeedScalar / 3);
+    } else if (!Input::WentDown()) {
+        // A pointer that lands far from where it last was, as a pen does, has not dragged that way.
+        input = Input::MouseAxis().x;
+    }
+    const float target = dragging ? input / seconds : 0;
     currentSpeed += (target - currentSpeed) * Clamp01(seconds * (dragging ? kSpinUpRate : kSpinDownRate));
     const float degrees = rotSpeedScalar * seconds * currentSpeed;
     if (_model && degrees != 0) _model->Rotate(-kUp, degrees);
