@@ -113,6 +113,24 @@ TEST_F(Widgets, AFingerTurnsAModelTwoThirdsAsFastAsTheMouseOverTheSamePath) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(Widgets, AMeshDrawsEachPartWithTheMaterialOfItsSlot) {
+    struct Recorder : Painter {
+        void Place(const Mat4&, float, const Surroundings&) override {}
+        void DrawSprite(const Sprite*, const Rect&, const Rect&, const Brush&) override {}
+        void DrawTriangles(const Sprite*, const Rect&, std::span<const Vec2> points, const Brush& brush) override {
+            parts.emplace_back(points.size(), brush.top);
+        }
+        void DrawText(const TextLayout&, Vec2, const Brush&, float, const Color&) override {}
+        std::vector<std::pair<size_t, Color>> parts;
+    } painter;
+    Node* node = Build(R"(<node size="100"><UI3DMesh>
+        <submesh triangles="0 0 1 0 0 1"/><submesh triangles="0 0 1 0 0 1 1 1 1 0 0 1"/><submesh triangles="0 0 1 1 0 1"/>
+        <material color="#f00"/><material color="#00f"/></UI3DMesh></node>)");
+    scene.Advance();
+    node->Require<Widget>()->Paint(painter);
+    EXPECT_EQ(painter.parts, (std::vector<std::pair<size_t, Color>>{{3, Color::Red()}, {6, Color::Blue()}}));
+}
+
 TEST_F(Widgets, ZeroPeriodsAndEmptyListsAreHarmless) {
     Node* node = Build(R"(<scroll size="100"><node name="Content"><uiPicAnim/></node><image name="I">
         <node/><uiPicAnim interval="0"/><uiAutoRotation seconds="0"/><uiColorSelecter colors="#f00"/></image>

@@ -206,8 +206,51 @@ private:
     std::vector<Vec2> mesh;
 };
 
-/// A mesh of several materials is one of these for each, on the same node.
-using UI3DMesh = CanvasMesh;
+/// Draws `TheMesh`, one list of triangles for each material slot as `CanvasMesh` reads them, each with the material of
+/// its slot: `<UI3DMesh><submesh triangles="..."/><material sprite="..." color="..."/></UI3DMesh>`. A part without a
+/// material is not drawn.
+class UI3DMesh : public Graphic {
+public:
+    struct MeshMaterial {
+        const Sprite* sprite = nullptr;
+        Color color = Color::White();
+    };
+
+    void Configure(const Element& element) {
+        Graphic::Configure(element);
+        for (const Element& child : element.Children()) {
+            if (child.Tag() == "submesh") {
+                const std::vector<float> numbers = child.Floats("triangles");
+                auto& part = TheMesh.emplace_back();
+                for (size_t i = 0; i + 1 < numbers.size(); i += 2) part.emplace_back(numbers[i], numbers[i + 1]);
+            } else if (child.Tag() == "material") {
+                Materials.push_back({child.Picture("sprite"), child.Colour("color")});
+            } else {
+                child.Fail("is neither a submesh nor a material");
+            }
+        }
+    }
+    // What the mesh and materials are when the node is enabled is what it draws.
+    void OnEnable() override {
+        _mesh = TheMesh;
+        _slots = Materials;
+    }
+    void Paint(Painter& painter) override {
+        for (size_t slot = 0; slot < _mesh.size() && slot < _slots.size(); ++slot) {
+            Brush brush = MakeBrush();
+            brush.top = brush.top * _slots[slot].color;
+            brush.bottom = brush.bottom * _slots[slot].color;
+            painter.DrawTriangles(_slots[slot].sprite, GetNode()->LocalRect(), _mesh[slot], brush);
+        }
+    }
+
+    std::vector<std::vector<Vec2>> TheMesh;
+    std::vector<MeshMaterial> Materials;
+
+private:
+    std::vector<std::vector<Vec2>> _mesh;
+    std::vector<MeshMaterial> _slots;
+};
 
 const LayoutComponent<uiDelayLoadImage> kDelayLoadTag("uiDelayLoadImage");
 const LayoutComponent<uiImageWaveFadeEffect> kWaveFadeTag("uiImageWaveFadeEffect");
