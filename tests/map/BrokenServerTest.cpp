@@ -1,5 +1,5 @@
 // A server that sends frames the client cannot read, while the player walks a dungeon level.
-#include <chrono>
+#include <ctime>
 
 #include "LevelFixture.h"
 #include "net/transport/MessageCenter.h"
@@ -61,11 +61,13 @@ TEST_F(BrokenServer, AStormOfBadFramesPassesInOneStepWhileTheWalkGoesOnAndTheLos
     server.HangUp();
 
     const Vec3 before = LocalPlayer()->GetPosition();
-    const auto started = std::chrono::steady_clock::now();
+    const std::clock_t started = std::clock();
     scene->Advance();
-    const auto took = std::chrono::steady_clock::now() - started;
+    [[maybe_unused]] const std::clock_t took = std::clock() - started;
     EXPECT_EQ(MessageCenter::Instance()->Queued(), 0u);
-    EXPECT_LT(took, std::chrono::seconds(1));
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(took * 1000 / CLOCKS_PER_SEC, 250) << "ms for the step";  // an optimised build takes about 70
+#endif
     Log::Deliver();
     EXPECT_EQ(std::exchange(exceptions, {}).size(), 2000u);
     EXPECT_EQ(Data().idWeekHero, 42u);
