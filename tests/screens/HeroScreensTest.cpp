@@ -12,6 +12,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
+#include "ui/battle/guiSelectTeam.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/guiCommon.h"
 #include "ui/framework/widgets/ValueWidgets.h"
@@ -405,6 +406,27 @@ TEST_F(HeroScreens, TabCaptionsTakeTheirFirstColourOnTheSelectedTabOnly) {
         EXPECT_GE(captions, 2) << window;
         Gui()->HideWnd(window);
     }
+}
+
+TEST_F(HeroScreens, AHeroWithoutAnActiveSkillShowsNoActiveHeading) {
+    const Molin* active = Add(kHuman, 4);
+    const Molin* passive = Add(kOtherHuman, 4);
+    const_cast<MolinData*>(passive->GetData())->arrSkillMainId[eSkillTypeActive] = 0;
+    Gui()->ShowWnd(eUISelectTeamType, eActivityTypeCampaign, 1);
+    for (const Molin* hero : {active, passive}) Gui()->GetSelectTeam()->SelectMolin(hero->GetId());
+    Gui()->ShowWnd(eUITeamSkillDetailType, guiTeamSkillDetail::kOwnTeam);
+    Do(R"-(tap "Window(TeamSkillDetail)/Image(Context)/Image (Menu)/Button (1)")-");
+    const auto heading = [](int cell) {
+        return Gui()
+            ->GetWnd(eUITeamSkillDetailType)
+            ->GetNode()
+            ->Require(Format("Image(Context)/Image(Info)/Image (skill)/Context/Image ({0})/TextMeshPro Text "
+                             "(activeskill)",
+                             cell))
+            ->IsActiveSelf();
+    };
+    EXPECT_TRUE(heading(0));
+    EXPECT_FALSE(heading(1)) << "a heading of no skill would name another hero's kind of skill";
 }
 
 TEST_F(HeroScreens, AnOpponentFieldsTheTeamOfTheActivityOrNone) {
