@@ -1,5 +1,6 @@
 #include "data/tables/GuildConfig.h"
 #include "data/tables/MolinDataConfig.h"
+#include "engine/controls/RecyclingList.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
@@ -217,6 +218,38 @@ TEST_F(Social, ADonationWithoutItsRowsDrawsAndSendsNothing) {
     EXPECT_FALSE(isOffered());
     hall->UpdateHelpRedPoint();
     GuildTable().vecImmolateCost = costs;
+}
+
+TEST_F(Social, AdministrationStepsThatChangeNothingLeaveTheApplicantsScrolled) {
+    JoinGuild();
+    Data().ucGuildJob = eGuildJobLeader;
+    for (uint32_t i = 0; i < 30; ++i) AddTo(Kernel()->_listGuildApply).idPlayer = 100 + i;
+    Gui()->ShowWnd(eUIGuildLobbyType);
+    guiGuildLobby* hall = Gui()->GetGuildLobbyWnd();
+    hall->OnClickAdmin();
+    auto* list = In(eUIGuildLobbyType, "Image (Admin)/Image(Info)/List")->Require<RecyclingList>();
+    ASSERT_GT(list->MaxOffset().y, 0);
+    const auto scrolledAfter = [&](void (guiGuildLobby::*step)()) {
+        list->SetOffset(list->MaxOffset());
+        (hall->*step)();
+        return list->Offset().y > 0;
+    };
+    // A new guild has emblem 0, join level 0 and the first join setting.
+    EXPECT_TRUE(scrolledAfter(&guiGuildLobby::OnClickAdminPreIcon));
+    EXPECT_TRUE(scrolledAfter(&guiGuildLobby::OnClickAdminLimitLevelDec));
+    EXPECT_TRUE(scrolledAfter(&guiGuildLobby::OnClickAdminJoinTypePre));
+    EXPECT_FALSE(scrolledAfter(&guiGuildLobby::OnClickAdminNextIcon));
+}
+
+TEST_F(Social, TheBossIsNotHiddenBehindTheHomeFrame) {
+    JoinGuild();
+    Data().uCampaignLevel = 999;
+    Gui()->HideAllWnd();
+    Gui()->ShowWnd(eUIGuildLobbyType);
+    Gui()->GetGuildLobbyWnd()->OnClickGuildBoss();
+    EXPECT_TRUE(Gui()->IsWndShow(eUIGuildBossType));
+    EXPECT_FALSE(Gui()->IsWndShow(eUIGuildLobbyType));
+    EXPECT_FALSE(Gui()->IsWndShow(eUINavFrame));
 }
 
 TEST_F(Social, ABossWithoutAModelIsStillDescribed) {

@@ -61,33 +61,40 @@ void guiGuildLobby::UpdateAdminUIInfo() {
     SetShown(_btnBreakGuild, applicants == 0 && alone);
 }
 
+// A step that changes nothing redraws nothing, so the applicant list stays where it was scrolled.
 void guiGuildLobby::OnClickAdminNextIcon() {
-    if (_idAdminGuildIcon + 1 < _GUILD_ICON_MAX_) ++_idAdminGuildIcon;
+    if (_idAdminGuildIcon + 1 >= _GUILD_ICON_MAX_) return;
+    ++_idAdminGuildIcon;
     UpdateAdminUIInfo();
 }
 
 void guiGuildLobby::OnClickAdminPreIcon() {
-    if (_idAdminGuildIcon > 0) --_idAdminGuildIcon;
+    if (_idAdminGuildIcon == 0) return;
+    --_idAdminGuildIcon;
     UpdateAdminUIInfo();
 }
 
 void guiGuildLobby::OnClickAdminLimitLevelAdd() {
-    if (_uAdminLimitJoinLevel < kHighestJoinLevel) _uAdminLimitJoinLevel += kJoinLevelStep;
+    if (_uAdminLimitJoinLevel >= kHighestJoinLevel) return;
+    _uAdminLimitJoinLevel += kJoinLevelStep;
     UpdateAdminUIInfo();
 }
 
 void guiGuildLobby::OnClickAdminLimitLevelDec() {
-    if (_uAdminLimitJoinLevel >= kJoinLevelStep) _uAdminLimitJoinLevel -= kJoinLevelStep;
+    if (_uAdminLimitJoinLevel < kJoinLevelStep) return;
+    _uAdminLimitJoinLevel -= kJoinLevelStep;
     UpdateAdminUIInfo();
 }
 
 void guiGuildLobby::OnClickAdminJoinTypeNext() {
-    if (_uAdminJoinType < eGuildApplyClose) ++_uAdminJoinType;
+    if (_uAdminJoinType >= eGuildApplyClose) return;
+    ++_uAdminJoinType;
     UpdateAdminUIInfo();
 }
 
 void guiGuildLobby::OnClickAdminJoinTypePre() {
-    if (_uAdminJoinType > 0) --_uAdminJoinType;
+    if (_uAdminJoinType == 0) return;
+    --_uAdminJoinType;
     UpdateAdminUIInfo();
 }
 
