@@ -198,26 +198,33 @@ TEST_F(Social, OtherPlayersWordsAreDrawnAsWritten) {
     EXPECT_EQ(Read(eUIGuildInfoType, "Image (Info)/Grid/TextMeshPro Text (1)/TextMeshPro Text"), kHostile);
 }
 
-TEST_F(Social, ADonationWithoutItsRowsDrawsAndSendsNothing) {
+TEST_F(Social, ADonationWithoutItsRowsIsStillOfferedAndLeftToTheServer) {
     JoinGuild();
     Gui()->ShowWnd(eUIGuildLobbyType);
     guiGuildLobby* hall = Gui()->GetGuildLobbyWnd();
-    const auto isOffered = [&] {
+    const Node* cost = In(eUIGuildLobbyType, "Image (Immolate)/Image (Context)/Image(Info)/Item");
+    const auto offer = [&] {
         Sent();
         hall->OnClickGuildImmolate();
         hall->OnClickImmolateNow();
-        const bool drawn = In(eUIGuildLobbyType, "Image (Immolate)/Image (Context)/Image(Info)")->IsActiveSelf();
-        EXPECT_EQ(Sent(), drawn ? "189(0 0 0 0)" : "");
-        return drawn;
+        EXPECT_TRUE(In(eUIGuildLobbyType, "Image (Immolate)/Image (Context)/Image(Info)")->IsActiveSelf());
+        return Sent();
     };
-    EXPECT_TRUE(isOffered());
+    EXPECT_EQ(offer(), "189(0 0 0 0)");
     const std::vector<uint32_t> rewards = std::exchange(GuildTable().vecImmolateDroptable, {987654});
-    EXPECT_FALSE(isOffered());
+    EXPECT_EQ(offer(), "189(0 0 0 0)");
+    EXPECT_FALSE(
+        In(eUIGuildLobbyType, "Image (Immolate)/Image (Context)/Image(Info)/Grid (item)/Slot (0)")->IsActiveSelf());
     GuildTable().vecImmolateDroptable = rewards;
     const std::vector<DataPairUint> costs = std::exchange(GuildTable().vecImmolateCost, {});
-    EXPECT_FALSE(isOffered());
+    EXPECT_EQ(offer(), "189(0 0 0 0)");
+    EXPECT_FALSE(cost->IsActiveSelf());
     hall->UpdateHelpRedPoint();
     GuildTable().vecImmolateCost = costs;
+
+    Kernel()->_myGuildInfo.reset();
+    hall->OnClickImmolateNow();
+    EXPECT_EQ(Sent(), "");
 }
 
 TEST_F(Social, AdministrationStepsThatChangeNothingLeaveTheApplicantsScrolled) {

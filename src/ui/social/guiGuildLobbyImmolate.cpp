@@ -15,31 +15,29 @@ namespace {
 
 constexpr size_t kRewardSlots = 5;
 
-/// A kind of donation as it stands for the player.
+/// A kind of donation as it stands for the player. A kind that the tables lack costs nothing and gives nothing
+/// that can be shown; the server decides whether it may be given.
 struct Donation {
-    uint32_t idCost;
-    uint32_t cost;
+    const DataPairUint* cost;
     uint32_t owned;
     uint32_t leftToday;
-    const DroptableData* rewards;
+    uint32_t idRewards;
+
+    uint32_t Cost() const { return cost ? static_cast<uint32_t>(cost->uKey2) : 0; }
 };
 
-/// Nothing without a player, a guild or the kind's rows.
+/// Nothing without a player or a guild.
 std::optional<Donation> DonationOf(uint32_t kind) {
     const Player* player = LocalPlayer();
     const GuildConfig& config = *Tables()->GetGuildConfig();
-    if (!player || !Kernel()->GetGuildInfo() || kind >= config.vecImmolateCost.size() ||
-        kind >= config.vecImmolateDroptable.size())
-        return std::nullopt;
-    const DroptableData* rewards = Tables()->GetDroptableConfig()->GetDroptableData(config.vecImmolateDroptable[kind]);
-    if (!rewards) return std::nullopt;
-    const uint32_t idCost = config.vecImmolateCost[kind].uKey1;
-    const uint32_t given = player->GetPlayerData()->arrImmolateTodayTimes[kind];
-    return Donation{.idCost = idCost,
-                    .cost = config.vecImmolateCost[kind].uKey2,
-                    .owned = OwnedAmount(idCost),
+    if (!player || !Kernel()->GetGuildInfo()) return std::nullopt;
+    const DataPairUint* cost = RowAt(config.vecImmolateCost, kind);
+    const uint32_t* rewards = RowAt(config.vecImmolateDroptable, kind);
+    const uint32_t given = player->GetPlayerData()->arrImmolateTodayTimes.at(kind);
+    return Donation{.cost = cost,
+                    .owned = cost ? OwnedAmount(cost->uKey1) : 0,
                     .leftToday = config.uImmolateTimesPerday - std::min(given, config.uImmolateTimesPerday),
-                    .rewards = rewards};
+                    .idRewards = rewards ? *rewards : 0};
 }
 
 }  // namespace
@@ -64,22 +62,26 @@ void guiGuildLobby::ShowGuildImmolateLayer() {
 }
 
 void guiGuildLobby::UpdateImmolateUIInfo() {
-    ShowSelectedTab(_arrMenuTab, _idxImmolateMenuTab);
     const std::optional<Donation> donation = DonationOf(_idxImmolateMenuTab);
-    const std::shared_ptr<Item> cost = donation ? Item::ForDisplay(donation->idCost, donation->cost) : nullptr;
-    SetShown(_tfImmolate, "Image (Context)/Image(Info)", cost != nullptr);
-    if (!cost) return;
+    if (!donation) return;
+    ShowSelectedTab(_arrMenuTab, _idxImmolateMenuTab);
 
-    ShowItemSlot(_btnImmolateConsumeItem, cost);
-    const std::string share =
-        Format("{0}/{1}", GobalFun::FormatKMT(donation->owned), GobalFun::FormatKMT(donation->cost));
-    SetShown(_btnImmolateConsumeItem->GetNode(), "Overlay", true);
-    SetText(_btnImmolateConsumeItem->GetNode(), "Overlay",
-            guiManager::GetOverlayColorString(share, donation->owned != 0, "5AE734"));
-    FormatFill(_txtImmolateTip, cost->GetData()->getName(), donation->leftToday);
+    const std::shared_ptr<Item> cost =
+        donation->cost ? Item::ForDisplay(donation->cost->uKey1, donation->cost->uKey2) : nullptr;
+    SetShown(_btnImmolateConsumeItem, cost != nullptr);
+    if (cost) {
+        ShowItemSlot(_btnImmolateConsumeItem, cost);
+        const std::string share =
+            Format("{0}/{1}", GobalFun::FormatKMT(donation->owned), GobalFun::FormatKMT(donation->Cost()));
+        SetShown(_btnImmolateConsumeItem->GetNode(), "Overlay", true);
+        SetText(_btnImmolateConsumeItem->GetNode(), "Overlay",
+                guiManager::GetOverlayColorString(share, donation->owned != 0, "5AE734"));
+    }
+    FormatFill(_txtImmolateTip, cost ? cost->GetData()->getName() : std::string(), donation->leftToday);
 
-    const DroptableData* rewards = donation->rewards;
-    UpdateRewardSlot(rewards->id, _arrImmolateRewardItemSlot);
+    UpdateRewardSlot(donation->idRewards, _arrImmolateRewardItemSlot);
+    const DroptableData* rewards = Tables()->GetDroptableConfig()->GetDroptableData(donation->idRewards);
+    if (!rewards) return;
     for (size_t i = 0; i < std::min(kRewardSlots, rewards->listDropItem.size()); ++i)
         SetText(_arrImmolateRewardItemSlot[i]->GetNode(), "Rate",
                 Format("{0}%", static_cast<float>(rewards->listDropItem[i].uRate) / 100));
@@ -95,9 +97,9 @@ void guiGuildLobby::OnClickImmolateNow() {
     const std::optional<Donation> donation = DonationOf(_idxImmolateMenuTab);
     if (!donation) return;
     if (donation->leftToday == 0) return Inform(GameTxt(eGTDTodayTimeEmtpy));
-    if (donation->owned < donation->cost)
-        return Gui()->ShowWnd(eUIHelpGotoType, eUIGuildLobbyType, static_cast<int32_t>(donation->idCost),
-                              static_cast<int32_t>(donation->cost));
+    if (donation->owned < donation->Cost())
+        return Gui()->ShowWnd(eUIHelpGotoType, eUIGuildLobbyType, static_cast<int32_t>(donation->cost->uKey1),
+                              static_cast<int32_t>(donation->Cost()));
     Net()->Request_Action(actionGuildImmolate, _idxImmolateMenuTab);
 }
 
