@@ -343,6 +343,23 @@ TEST_F(Social, BossRankingsKeepTheirTieOrderAndStayWithinAHundredPercent) {
     EXPECT_EQ(Read(eUIGuildBossType, Format(share, 2)), "53%");
 }
 
+TEST_F(Social, TheBossShareAndHealthBarAreNotCutToHundredths) {
+    _stGuildInfo& guild = JoinGuild();
+    const uint32_t health = GuildTable().GetBossData(Kernel()->GetOpenWeeks(), guild.ucBossLev)->uBossHp;
+    ASSERT_EQ(health % 64, 0u);
+    const uint32_t left = health - health / 8 - health / 64;  // 14.0625 % dealt
+    guild.uBossHP = left;
+    _stGuildInfo& ranked = AddTo(Kernel()->arrGuildRankList[eGRTGuildBossRank]);
+    ranked.ucBossLev = guild.ucBossLev;
+    ranked.uBossHP = left;
+    Gui()->ShowWnd(eUIGuildBossType);
+    Gui()->GetGuildBossWnd()->ShowGuildRank();
+    EXPECT_EQ(Read(eUIGuildBossType,
+                   "Image(GuildRank)/Image (Info)/Image(List)/uiGuildListCell (0)/TextMeshPro Text (power)"),
+              "14.0625%");
+    EXPECT_FLOAT_EQ(In(eUIGuildBossType, "Image (Info)/Image (Hp)/Bar")->Require<Image>()->FillAmount(), 0.859375f);
+}
+
 TEST_F(Social, MailsExpireAfterThirtyDaysAndUnknownItemsAreHidden) {
     Kernel()->_listMail.clear();
     _stMailInfo& mail = AddTo(Kernel()->_listMail);

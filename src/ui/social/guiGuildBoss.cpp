@@ -1,5 +1,7 @@
 #include "ui/social/guiGuildBoss.h"
 
+#include <cstdio>
+
 #include "battle/ModelInfo.h"
 #include "core/base/ExchangeSort.h"
 #include "data/tables/GuildConfig.h"
@@ -48,12 +50,19 @@ const SkillData* SkillInSlot(const IMolin& boss, size_t slot) {
     return Tables()->GetSkillConfig()->GetSkillData(ids.at(slot));
 }
 
-/// Cut to two decimals in whole numbers, since in floats an even 53 percent would come out as 52.99.
+/// The share of the boss's health that is gone, in percent. A guild with more health left than the boss has in full
+/// would wrap the difference round to billions of percent; it counts as nothing dealt.
 float PercentDealt(const GuildBossData* boss, uint32_t healthLeft) {
     if (!boss || boss->uBossHp == 0) return 100;
-    const uint64_t dealt = boss->uBossHp - std::min(healthLeft, boss->uBossHp);
-    const uint64_t hundredths = dealt * 100 * 100 / boss->uBossHp;
-    return static_cast<float>(hundredths) / 100;
+    const uint32_t dealt = boss->uBossHp - std::min(healthLeft, boss->uBossHp);
+    return static_cast<float>(dealt) / static_cast<float>(boss->uBossHp) * 100;
+}
+
+/// A float as a decimal number at its own precision, so that a share computed as 52.999996 reads 53.
+std::string PercentText(float percent) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.7g", static_cast<double>(percent));
+    return Format("{0}%", std::string_view(text.data()));
 }
 
 }  // namespace
@@ -137,7 +146,9 @@ void guiGuildBoss::DrawBoss(const _stGuildInfo& guild, const GuildBossData& row)
 
     FormatFill(_tfInfo, "Image (Level)/TextMeshPro Text", row.uLevel);
     FormatFill(_tfInfo, "Image (Hp)/TextMeshPro Text (val)", guild.uBossHP, row.uBossHp);
-    _tfInfo->Require<Image>("Image (Hp)/Bar")->SetFillAmount(1 - PercentDealt(&row, guild.uBossHP) / 100);
+    const float left =
+        row.uBossHp == 0 ? 0 : static_cast<float>(guild.uBossHP.GetVal()) / static_cast<float>(row.uBossHp);
+    _tfInfo->Require<Image>("Image (Hp)/Bar")->SetFillAmount(left);
 
     _lastMolin = _bossSide->GetTeamMemberByIdx(0);
     const MolinData& kind = *_lastMolin->GetData();
@@ -252,7 +263,7 @@ void guiGuildBoss::UpdateGuildRankUIInfo() {
         SetSprite(row, "icon", guiManager::GetGuildIcon(guild.ucIcon));
         SetText(row, "Text(Name)", Literal(guild.szName));
         SetText(row, "TextMeshPro Text (level)", ToText(level));
-        SetText(row, "TextMeshPro Text (power)", Format("{0}%", PercentDealt(BossOfLevel(level), guild.uBossHP)));
+        SetText(row, "TextMeshPro Text (power)", PercentText(PercentDealt(BossOfLevel(level), guild.uBossHP)));
     }
 }
 
