@@ -164,6 +164,20 @@ TEST_F(Missions, WithEveryMilestoneClaimedTheStripShowsNothingAndTheFooterSaysSo
     EXPECT_TRUE(info->Require("TextMeshPro Text (getnow)")->IsActiveSelf());
 }
 
+TEST_F(Missions, AVeiledActivityIsRefusedWithTheOpeningTextAsItStands) {
+    Data().uCampaignLevel = 999;
+    Gui()->ShowWnd(eUIActivityType);
+    // Only a cell whose activity the table lacks keeps its veil while selected.
+    for (int cell = 0; cell < 5; ++cell)
+        At(eUIActivityType, Format("Image (type)/Grid/Cell ({0})/Image (cloud)", cell))->SetActive(true);
+    static_cast<guiActivity*>(Gui()->GetWnd(eUIActivityType))->OnClickActivityEnter();
+    const Node* tip = pilot->FindShowing("Window(Common)/CommonTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Require<Text>("Image(Context)/Image(Tips)/TextMeshPro Text(desc)")->GetText(),
+              GameTxt(eGTDActivityOpenNeedTime));
+    EXPECT_FALSE(Gui()->IsWndShow(eUIActivityInfoType));
+}
+
 TEST_F(Missions, GoButtonsDoNotOpenTheHubOverADungeonRun) {
     Gui()->ShowWnd(eUIAbyssLandType);
     Gui()->GetAbyssLandWnd()->OnClickGo();

@@ -136,7 +136,7 @@ void guiActivity::OnClickActivityEnter() {
     if (!CheckSystemOpen(eSLockActivity, true)) return;
     // Only an activity that the table lacks stays veiled while it is selected.
     if (_arrCell[_idxCurrentSelect]->Require("Image (cloud)")->IsActiveSelf())
-        return Gui()->ShowTips(OpeningText({}), Color::Red(), true);
+        return Gui()->ShowTips(GameTxt(eGTDActivityOpenNeedTime), Color::Red(), true);
     Gui()->ShowWnd(eUIActivityInfoType, arrActivityType[_idxCurrentSelect]);
     OnClickClose();
 }
