@@ -1,6 +1,7 @@
 #include "data/tables/GuildConfig.h"
 #include "data/tables/MolinDataConfig.h"
 #include "engine/controls/RecyclingList.h"
+#include "engine/render/Painter.h"
 #include "model/Molin.h"
 #include "net/transport/SocketManager.h"
 #include "support/ClientFixture.h"
@@ -138,6 +139,39 @@ TEST_F(Social, EmojiAreFoundInTheTextAsItIsLaidOut) {
         EmojiText::ParseAtlas("h\t[9]\t1\t0\t0\t1\n\nshort\t[1]\na\t[2]\t1\tx\t0\t1\nb\t[3]\t1\t0.5\t0\t0.25\r\n");
     ASSERT_EQ(atlas.size(), 1u);
     EXPECT_EQ(atlas.at("[3]").size, 0.25f);
+}
+
+/// Keeps what a label draws.
+struct RecordingPainter : Painter {
+    void Place(const Mat4&, float, const Surroundings&) override {}
+    void DrawSprite(const Sprite*, const Rect&, const Rect& window, const Brush&) override {
+        pictures.push_back(window);
+    }
+    void DrawTriangles(const Sprite*, const Rect&, std::span<const Vec2>, const Brush&) override {}
+    void DrawText(const TextLayout& text, Vec2, const Brush&, float, const Color&) override {
+        for (const PlacedGlyph& glyph : text.glyphs) drawn.push_back(glyph.character);
+    }
+    std::vector<uint32_t> drawn;
+    std::vector<Rect> pictures;
+};
+
+TEST(EmojiPicture, IsASquareTwiceThePlaceholdersScaledWidthCentredOnIt) {
+    const Rect picture = EmojiText::PictureBox({{0, 0}, {10, 12}});
+    EXPECT_FLOAT_EQ(picture.min.x, 2.1f);
+    EXPECT_FLOAT_EQ(picture.max.x, 16.1f);
+    EXPECT_FLOAT_EQ(picture.min.y, -1);
+    EXPECT_FLOAT_EQ(picture.max.y, 13);
+}
+
+TEST_F(Social, AnEmojiIsDrawnInsteadOfBothItsPlaceholders) {
+    Gui()->ShowWnd(eUIChatType);
+    EmojiText* label = In(eUIChatType, "Image (Info)/Image(List)/Button (EM)/Icon")->Require<EmojiText>();
+    label->SetText("a[1]b");
+    RecordingPainter painter;
+    label->Paint(painter);
+    EXPECT_EQ(painter.drawn, (std::vector<uint32_t>{0, 3}));
+    ASSERT_EQ(painter.pictures.size(), 1u);
+    EXPECT_NEAR(painter.pictures[0].Width(), painter.pictures[0].Height(), 1e-3f);
 }
 
 TEST_F(Social, OtherPlayersWordsAreDrawnAsWritten) {

@@ -93,8 +93,12 @@ void Text::Arrange() {
 
 void Text::Paint(Painter& painter) {
     if (_text.empty()) return;
+    PaintLayout(painter, Layout());
+}
+
+void Text::PaintLayout(Painter& painter, const TextLayout& layout) const {
     const Rect rect = GetNode()->LocalRect();
-    painter.DrawText(Layout(), {rect.min.x, rect.max.y}, MakeBrush(), _outline, _outlineColor);
+    painter.DrawText(layout, {rect.min.x, rect.max.y}, MakeBrush(), _outline, _outlineColor);
 }
 
 }  // namespace tarnvale

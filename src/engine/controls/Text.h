@@ -38,6 +38,10 @@ public:
     void Paint(Painter& painter) override;
     void Arrange() override;
 
+protected:
+    /// Draws a layout, such as this label's own with some glyphs left out, as the label draws its text.
+    void PaintLayout(Painter& painter, const TextLayout& layout) const;
+
 private:
     void Invalidate();
 

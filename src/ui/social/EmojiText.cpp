@@ -4,12 +4,12 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Strings.h"
+#include "engine/text/Font.h"
 
 namespace tarnvale {
 namespace {
 
 constexpr std::string_view kPlaceholder = "XX";
-constexpr std::string_view kUnseenPlaceholder = "<color=#00000000>XX</color>";
 /// Half a capital letter's height, in font sizes.
 constexpr float kLetterMiddle = 0.36f;
 
@@ -29,6 +29,18 @@ std::string_view LeadingTag(std::string_view text) {
     if (!text.starts_with('[')) return {};
     const size_t end = text.find_first_not_of("0123456789", 1);
     return end != text.npos && end > 1 && text[end] == ']' ? text.substr(0, end + 1) : std::string_view();
+}
+
+/// The box that a glyph's picture covers, from its pen, y up; glyphs without a font take their advance and size.
+Rect DrawnBox(const PlacedGlyph& glyph) {
+    if (!glyph.font) return {{0, 0}, {glyph.advance, glyph.size * kLetterMiddle * 2}};
+    const int pixels = std::max(1, FloatToInt(glyph.size + 0.5f));
+    static std::map<std::tuple<const Font*, uint32_t, int>, Rect> boxes;
+    const auto key = std::tuple(glyph.font, glyph.index, pixels);
+    auto found = boxes.find(key);
+    if (found == boxes.end()) found = boxes.emplace(key, glyph.font->Rasterise(glyph.index, pixels, 0).box).first;
+    return {found->second.min * glyph.size / static_cast<float>(pixels),
+            found->second.max * glyph.size / static_cast<float>(pixels)};
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ void EmojiText::ReplaceTags() {
             _layoutText += kPlaceholder;
         } else {
             _emoji[static_cast<uint32_t>(RichText::Parse(_layoutText).characters.size())] = known->second;
-            _layoutText += kUnseenPlaceholder;
+            _layoutText += kPlaceholder;
         }
         rest.remove_prefix(std::max<size_t>(tag.size(), 1));
     }
@@ -76,25 +88,40 @@ void EmojiText::Arrange() {
     Text::Arrange();
 }
 
+Rect EmojiText::PictureBox(const Rect& quad) {
+    const float w = quad.Width();
+    const float h = quad.Height();
+    const float side = 2 * w * ICON_SCALE_OF_DOUBLE_SYMBOLE;
+    const float shift = side * (1 - ICON_SCALE_OF_DOUBLE_SYMBOLE) * 0.5f;
+    const float outset = (side - h) / 2;
+    return {{quad.min.x + shift, quad.min.y - outset}, {quad.max.x + side + shift - w, quad.max.y + outset}};
+}
+
 void EmojiText::Paint(Painter& painter) {
     ReplaceTags();
-    Text::Paint(painter);
     const Sprite* atlas = _emoji.empty() ? nullptr : LoadSprite("emoji_atlas");
-    if (!atlas) return;
+    if (!atlas) return Text::Paint(painter);
     const Rect box = GetNode()->LocalRect();
-    for (const PlacedGlyph& glyph : Layout().glyphs) {
+    const Vec2 topLeft(box.min.x, box.max.y);
+    std::vector<std::pair<Rect, EmojiInfo>> pictures;
+    TextLayout shown = Layout();
+    std::erase_if(shown.glyphs, [&](const PlacedGlyph& glyph) {
+        // The second placeholder is left out; the picture covers the first.
+        if (glyph.character > 0 && _emoji.contains(glyph.character - 1)) return true;
         const auto found = _emoji.find(glyph.character);
-        if (found == _emoji.end()) continue;
-        const EmojiInfo& emoji = found->second;
-        const float side = 2 * glyph.advance * ICON_SCALE_OF_DOUBLE_SYMBOLE;
-        const Vec2 corner = Vec2(box.min.x, box.max.y) + glyph.pen +
-                            Vec2(side * (1 - ICON_SCALE_OF_DOUBLE_SYMBOLE) / 2, glyph.size * kLetterMiddle - side / 2);
+        if (found == _emoji.end()) return false;
+        const Rect quad = DrawnBox(glyph);
+        pictures.emplace_back(PictureBox({topLeft + glyph.pen + quad.min, topLeft + glyph.pen + quad.max}),
+                              found->second);
+        return true;
+    });
+    PaintLayout(painter, shown);
+    for (const auto& [picture, emoji] : pictures) {
         // A rim of the square is left out, so that its neighbours do not bleed in.
         const float rim = emoji.size / 64;
-        const float atlasSide = side / (emoji.size - 2 * rim);
-        const Vec2 atlasCorner = corner - (Vec2(emoji.x, emoji.y) + rim) * atlasSide;
-        painter.DrawSprite(atlas, {atlasCorner, atlasCorner + atlasSide}, {corner, corner + side},
-                           {Color::White().WithAlpha(Alpha())});
+        const Vec2 scale = picture.Size() / (emoji.size - 2 * rim);
+        const Vec2 atlasCorner = picture.min - (Vec2(emoji.x, emoji.y) + rim) * scale;
+        painter.DrawSprite(atlas, {atlasCorner, atlasCorner + scale}, picture, {Color::White().WithAlpha(Alpha())});
     }
 }
 

@@ -14,8 +14,8 @@ struct EmojiInfo {
     float size = 0;
 };
 
-/// A label that lays every tag such as "[12]" out as "XX", and draws the atlas's picture in the place of those two
-/// letters. A layout writes it as <emoji-text>, with the attributes of a <text>.
+/// A label that lays every tag such as "[12]" out as "XX", and draws the atlas's picture over the first of those two
+/// letters in place of both. A layout writes it as <emoji-text>, with the attributes of a <text>.
 class EmojiText : public Text {
 public:
     static constexpr float ICON_SCALE_OF_DOUBLE_SYMBOLE = 0.7f;
@@ -29,6 +29,10 @@ public:
     void SetText(std::string_view text);
     /// By the position of the first placeholder among the characters laid out.
     const std::map<uint32_t, EmojiInfo>& Emoji() const { return _emoji; }
+    /// Where the picture goes over the drawn box of the first placeholder: a square whose side is twice the box's
+    /// width scaled by `ICON_SCALE_OF_DOUBLE_SYMBOLE`, set off to the right by a share of that side, and standing out
+    /// above and below the box by half of what the side exceeds the box's height.
+    static Rect PictureBox(const Rect& quad);
 
     void Arrange() override;
     void Paint(Painter& painter) override;
