@@ -319,6 +319,18 @@ TEST_F(Social, TheHeroesOnACardBelongToTheRoleShown) {
     EXPECT_EQ(hero->GetOwner()->GetSoulResonanceLevel(), other->usSoulResonanceLevel);
 }
 
+TEST_F(Social, ACardShowsTheGuildLabelWithOrWithoutAGuild) {
+    const auto other = std::make_shared<_stRoleInfo>(Data());
+    ++other->idRole;
+    Gui()->ShowWnd(eUIPlayerInfoType);
+    for (const std::string guild : {"Dawnwardens", ""}) {
+        other->szGuildName = guild;
+        Gui()->GetPlayerInfoWnd()->ShowInfo(other);
+        EXPECT_TRUE(In(eUIPlayerInfoType, "Image(Info)/Text (guild)")->IsActiveSelf());
+        EXPECT_EQ(Read(eUIPlayerInfoType, "Image(Info)/Text (guild)"), "Guild: " + guild);
+    }
+}
+
 TEST_F(Social, AReusedMemberCellShowsItsOwnMembersAbsence) {
     _stRankPlayerBase& member = AddTo(JoinGuild().listGuildMember);
     const std::pair<uint32_t, const char*> cases[] = {

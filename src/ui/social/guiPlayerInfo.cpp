@@ -78,7 +78,6 @@ void guiPlayerInfo::ShowInfo(const std::shared_ptr<_stRoleInfo>& roleinfo) {
     DrawHead(_tfInfo, role.uFace);
     FormatFill(_tfInfo, "TextMeshPro Text (level)", role.uLevel);
     FormatFill(_tfInfo, "Text (guild)", Literal(role.szGuildName));
-    SetShown(_tfInfo, "Text (guild)", !role.szGuildName.empty());
     SetShown(_btnComplainPlayer, _idShow != LocalPlayer()->GetRoleId());
     FormatFill(_tfInfo, "TextMeshPro Text(inborntotallev)",
                std::accumulate(role.arrInbornLevel.begin(), role.arrInbornLevel.end(), 0u),
