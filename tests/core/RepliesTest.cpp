@@ -1,6 +1,9 @@
 #include "core/KernelFixture.h"
+#include "data/DataManager.h"
+#include "data/tables/MolinDataConfig.h"
 #include "engine/base/Json.h"
 #include "map/BlockTypes.h"
+#include "support/FightTables.h"
 
 namespace tarnvale {
 namespace {
@@ -165,6 +168,24 @@ TEST_F(Replies, DispatchMissionsAreRefreshedAssignedAndPaidForWithoutWrapping) {
     Deliver(Action(actionMolinMissionFinish, 2, {0, 21, 0, 61}));
     EXPECT_EQ(Data().arrMolinMission[2].idMission, 21);
     EXPECT_EQ(LocalPlayer()->GetDiamond(), 0u);
+}
+
+// The summon material can be the hero coin itself: each gain is measured against the balance before the reply.
+TEST_F(Replies, SummonGainsAreMeasuredBeforeEitherBalanceIsSet) {
+    struct Gains : SpinResultScreen {
+        void SetShowItemResult(const ItemList& items, const std::string&) override {
+            for (const auto& item : items) seen.emplace_back(item->GetInfo()->idData, item->GetInfo()->usOverlay);
+        }
+        std::vector<std::pair<uint32_t, uint32_t>> seen;
+    } gains;
+    auto& materials = fight_tables::Edit(Tables()->GetMolinConfig())._listMolinDecomposeMaterial;
+    materials = {DataPairUint::Alloc(eMoneyMolinCoin, 1)};
+    LocalPlayer()->SetMoney(eMoneyMolinCoin, 5);
+    Deliver(Action(actionMolinSpin, 0, {0, 0, 0, 20, 20}));
+    EXPECT_EQ(LocalPlayer()->GetMoney(eMoneyMolinCoin), 20u);
+    const std::vector<std::pair<uint32_t, uint32_t>> expected{{eMoneyMolinCoin, 15}, {eMoneyMolinCoin, 15}};
+    EXPECT_EQ(gains.seen, expected);
+    materials.clear();
 }
 
 TEST_F(Replies, StrengtheningUsesUpOnlyTheItemsAfterItsChangeList) {

@@ -16,15 +16,19 @@ uint32_t SummonMaterial() {
     return materials.empty() ? 0 : materials.front().uKey1.GetVal();
 }
 
+// Both gains are measured against the balances before either is set, also when the material is the hero coin.
 void UpdateSummonMoney(Reply& r) {
-    ItemList gains;
-    const auto settle = [&](uint32_t type, uint32_t balance) {
-        const auto gain = static_cast<int32_t>(balance - r.player.GetMoney(type));
-        r.SetMoney(type, balance);
-        if (gain > 0) gains.push_back(Item::ForDisplay(type, gain));
+    const uint32_t material = SummonMaterial();
+    const auto gainOf = [&](uint32_t type, uint32_t balance) {
+        return static_cast<int32_t>(balance - r.player.GetMoney(type));
     };
-    settle(SummonMaterial(), r.msg.uData4);
-    settle(eMoneyMolinCoin, r.msg.uData5);
+    const int32_t gainMaterial = gainOf(material, r.msg.uData4);
+    const int32_t gainCoin = gainOf(eMoneyMolinCoin, r.msg.uData5);
+    r.SetMoney(material, r.msg.uData4);
+    r.SetMoney(eMoneyMolinCoin, r.msg.uData5);
+    ItemList gains;
+    if (gainMaterial > 0) gains.push_back(Item::ForDisplay(material, gainMaterial));
+    if (gainCoin > 0) gains.push_back(Item::ForDisplay(eMoneyMolinCoin, gainCoin));
     if (!gains.empty()) Screens().SpinResult().SetShowItemResult(gains, GameTxt(eGTDHeroResetGetTipTitle));
     Screens().Help().OnSpinHero();
 }
