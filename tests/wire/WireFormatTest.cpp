@@ -22,7 +22,7 @@ Bytes Reply(uint16_t action, uint32_t data1, uint32_t data2, size_t tailBytes) {
 
 Bytes Written(const WireRecord& record) {
     ByteStreamBuff buff;
-    record.Buff(buff);
+    record.BuffWhole(buff);
     return buff.ToArray();
 }
 
@@ -99,6 +99,26 @@ TEST(Records, HaveTheirSizes) {
                                               {MSG_INFO_COPYMAP_ACTION().Buff().ToArray(), 156},
                                               {MSG_INFO_ROLE().Buff().ToArray(), 76}};
     for (const auto& [bytes, size] : cases) EXPECT_EQ(bytes.size(), size);
+}
+
+TEST(Records, EveryRoleRecordWritesOnlyItsIdentity) {
+    _stRoleRegInfo identity;
+    identity.idRole = 100042;
+    identity.uFace = 0x01020003;
+    identity.szName = "Ann";
+    identity.szSNSKey = "k";
+    ByteStreamBuff expected;
+    identity.Buff(expected);
+    ASSERT_EQ(expected.ToArray().size(), 72u);
+
+    _stPlayerData player;
+    static_cast<_stRoleRegInfo&>(player) = identity;
+    player.uLevel = 30;
+    player.idGuild = 9;
+    const WireRecord& record = player;
+    ByteStreamBuff written;
+    record.Buff(written);
+    EXPECT_EQ(written.ToArray(), expected.ToArray());
 }
 
 TEST(Records, PlayerFieldsLieAtTheirOffsets) {

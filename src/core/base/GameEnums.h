@@ -263,6 +263,17 @@ enum _eActivityType : int32_t {
     eActivityTypePeakPVPII = 23,
     eActivityTypePeakPVPIII = 24,
     eActivityTypeMax = 29,
+    // The top bits of a hero record's mask, above the bit of each activity.
+    eMolinAdventureTeamFlag = 29,
+    eMolinAdventureAvater = 30,
+    eMolinLockUnlockMaskBit = 31,
+};
+
+/// The way a dungeon run is played.
+enum _eAdventureMode : int32_t {
+    eAdventureModeNormal = 1,
+    eAdventureModeLimitTimeChest = 5,
+    eAdventureModeMax = 15,
 };
 
 /// A kind of dungeon.

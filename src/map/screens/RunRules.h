@@ -17,8 +17,6 @@ class Player;
 struct ShopData;
 struct _stCopymapInfo;
 
-enum _eAdventureMode : int32_t { eAdventureModeNormal = 1, eAdventureModeLimitTimeChest = 5 };
-
 /// The kinds of the block event dialog that belong to no block.
 inline constexpr int32_t kBlockEventRuneChoice = 0;
 inline constexpr int32_t kBlockEventAdventureShop = 100;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/GameEnums.h"
 #include "net/wire/WireRecord.h"
 
 namespace tarnvale {
@@ -43,20 +44,18 @@ struct _stMolinInfo : _stMolinAvater {
 
     uint32_t uHp = 0;  // not sent
 
-    // Bits 0 to 28 of uMask mark the activities the hero has fought in.
-    static constexpr uint32_t kAdventureTeamer = 1u << 29;
-    static constexpr uint32_t kAdventureAvater = 1u << 30;
-    static constexpr uint32_t kLocked = 1u << 31;
+    // Bits 0 to 28 of uMask mark the activities the hero has fought in; the three above are named in the same list.
+    static constexpr uint32_t MaskBit(_eActivityType bit) { return 1u << bit; }
 
     static std::shared_ptr<_stMolinInfo> NewInfo() { return std::make_shared<_stMolinInfo>(); }
     bool isAdventureDead() const { return uHPMillionPercent == 0; }
-    bool isAdventureTeamer() const { return uMask & kAdventureTeamer; }
-    bool isAdventureAvater() const { return uMask & kAdventureAvater; }
-    bool IsLock() const { return uMask & kLocked; }
-    void setAdventureTeamer(bool b) { SetMask(kAdventureTeamer, b); }
-    void SetAdventureAvater(bool b) { SetMask(kAdventureAvater, b); }
-    void SetLock() { SetMask(kLocked, true); }
-    void Unlock() { SetMask(kLocked, false); }
+    bool isAdventureTeamer() const { return uMask & MaskBit(eMolinAdventureTeamFlag); }
+    bool isAdventureAvater() const { return uMask & MaskBit(eMolinAdventureAvater); }
+    bool IsLock() const { return uMask & MaskBit(eMolinLockUnlockMaskBit); }
+    void setAdventureTeamer(bool b) { SetMask(MaskBit(eMolinAdventureTeamFlag), b); }
+    void SetAdventureAvater(bool b) { SetMask(MaskBit(eMolinAdventureAvater), b); }
+    void SetLock() { SetMask(MaskBit(eMolinLockUnlockMaskBit), true); }
+    void Unlock() { SetMask(MaskBit(eMolinLockUnlockMaskBit), false); }
     void SetMask(uint32_t bits, bool on) { uMask = on ? uMask | bits : uMask & ~bits; }
     uint32_t getSkillStars() const { return 1; }
     void Fields(FieldVisitor& visit) override;

@@ -13,6 +13,11 @@ void _stRoleRegInfo::Fields(FieldVisitor& visit) {
     ASCII_FIELD(szSNSKey, kNameBytes);
 }
 
+void _stRoleRegInfo::Buff(ByteStreamBuff& buff) const {
+    FieldWriter writer(buff);
+    const_cast<_stRoleRegInfo*>(this)->_stRoleRegInfo::Fields(writer);
+}
+
 void _stRoleSynch::Fields(FieldVisitor& visit) {
     _stRoleRegInfo::Fields(visit);
     FIELD(uLevel);

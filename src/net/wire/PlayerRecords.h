@@ -58,6 +58,8 @@ struct _stRoleRegInfo : WireRecord {
     uint32_t GetFaceFrame() const { return FaceFrameOf(uFace); }
     uint32_t GetFaceFrameTimes() const { return FaceFrameTimesOf(uFace); }
     void Fields(FieldVisitor& visit) override;
+    // Every record of the chain, a whole player record too, writes only these four fields.
+    void Buff(ByteStreamBuff& buff) const final;
 };
 
 // A role's summary, as role lists and arena targets show it.
@@ -253,7 +255,7 @@ struct _stPlayerData : _stRoleInfo {
     uint32_t uHandPortPosition = 0;
     uint32_t uAdventureCopymapMask = 0;
     uint8_t ucAdventureMode = 0;
-    std::array<uint8_t, 15> arrAdventureModePassData{};  // by _eAdventureMode
+    std::array<uint8_t, eAdventureModeMax> arrAdventureModePassData{};
     _stCopymapInfo stAdventureCopymapInfo;
 
     RecordList<_stItemInfo> listBackpack;

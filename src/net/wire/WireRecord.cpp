@@ -54,6 +54,10 @@ void WireRecord::Debuff(ByteStreamBuff& buff) {
 }
 
 void WireRecord::Buff(ByteStreamBuff& buff) const {
+    BuffWhole(buff);
+}
+
+void WireRecord::BuffWhole(ByteStreamBuff& buff) const {
     FieldWriter writer(buff);
     Inspect(*this, writer);
 }

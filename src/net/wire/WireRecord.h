@@ -31,7 +31,9 @@ struct WireRecord {
     virtual void Fields(FieldVisitor& visit) = 0;
 
     void Debuff(ByteStreamBuff& buff);
-    void Buff(ByteStreamBuff& buff) const;
+    virtual void Buff(ByteStreamBuff& buff) const;
+    // Every field, whatever Buff leaves out: for whoever keeps or sends the whole record.
+    void BuffWhole(ByteStreamBuff& buff) const;
     Json ToJson() const;  // an object keyed by field name
 };
 

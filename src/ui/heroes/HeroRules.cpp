@@ -254,7 +254,7 @@ bool TapUnlock::Tap(Molin& hero) {
 }
 
 void SetHeroLocked(Molin& hero, bool locked) {
-    hero.GetInfo()->SetMask(_stMolinInfo::kLocked, locked);
+    hero.GetInfo()->SetMask(_stMolinInfo::MaskBit(eMolinLockUnlockMaskBit), locked);
     Gui()->ShowTips(GameTxt(locked ? eGTDLockNow : eGTDUnlockNow), kLockTipColor);
     Net()->Request_Action(actionMolinLockOrUnlock, locked, 0, 0, 0, 0, hero.GetId());
 }

@@ -162,7 +162,7 @@ void Rollback(Role& role, Request& request) {
 }
 
 void SetLock(Role& role, Request& request) {
-    role.Hero(request.role).SetMask(_stMolinInfo::kLocked, request.d1 != 0);
+    role.Hero(request.role).SetMask(_stMolinInfo::MaskBit(eMolinLockUnlockMaskBit), request.d1 != 0);
 }
 
 void SetAutoDismissal(Role& role, Request& request) {

@@ -12,7 +12,7 @@ constexpr size_t kResonanceHeroes = 5;
 template <class T>
 void SaveList(ByteStreamBuff& out, const RecordList<T>& list) {
     out.Write_uInt(static_cast<uint32_t>(list.size()));
-    for (const auto& record : list) record->Buff(out);
+    for (const auto& record : list) record->BuffWhole(out);
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ void Role::Settle() {
 
 Bytes Role::Save() const {
     ByteStreamBuff out;
-    data.Buff(out);
+    data.BuffWhole(out);
     SaveList(out, data.listMolin);
     SaveList(out, data.listBackpack);
     SaveList(out, data.listAdventureBackpack);
@@ -237,7 +237,7 @@ void ClaimBit(uint32_t& mask, uint32_t bit) {
 
 Json Pack(const WireRecord& record) {
     ByteStreamBuff out;
-    record.Buff(out);
+    record.BuffWhole(out);
     return Encoding::ToBase64(std::string(out.ToArray().begin(), out.ToArray().end()));
 }
 
