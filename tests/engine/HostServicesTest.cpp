@@ -125,6 +125,9 @@ TEST(CalendarDates, FollowTheInjectedClockAndZone) {
     Calendar::SetLocalOffset(2 * Calendar::kSecondsPerHour);
     EXPECT_EQ(Calendar::UtcNow(), (DateTime{2024, 2, 29, 22, 59, 59, 123}));
     EXPECT_EQ(Calendar::ShortDate(Calendar::LocalNow()), "2024-03-01");
+    Calendar::SetDateLocale("C");
+    EXPECT_EQ(Calendar::DeviceShortDate(Calendar::LocalNow()), "03/01/24");
+    Calendar::SetDateLocale("");
     EXPECT_EQ(Calendar::UtcNow().ToSeconds(), 1709247599);
     EXPECT_EQ(DateTime::FromSeconds(-1).DayOfYear(), 365);
     Calendar::SetClock({});

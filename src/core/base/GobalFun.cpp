@@ -96,11 +96,11 @@ uint32_t GobalFun::GetLocalTime() {
 
 std::string GobalFun::GetDateTime(uint32_t uTargetTime) {
     const DateTime date = DateTime::FromSeconds(uTargetTime);
-    return ShortDate(date) + " " + TimeOfDay(date);
+    return DeviceShortDate(date) + " " + TimeOfDay(date);
 }
 
 std::string GobalFun::GetTimeTextByPass(int32_t nTime) {
-    return ShortDate(ToLocal(NowSeconds() - nTime));
+    return DeviceShortDate(ToLocal(NowSeconds() - nTime));
 }
 
 DateTime GobalFun::ConvertIntDateTime(double d) {

@@ -18,14 +18,15 @@ uint32_t ParseUnsigned(std::string_view text, uint32_t largest = UINT32_MAX) {
 
 }  // namespace
 
-std::vector<uint32_t> UnsignedListOf(const Json& json, size_t most, uint32_t largest) {
+void StoreUnsignedList(const Json& json, size_t most, uint32_t largest,
+                       const std::function<void(size_t, uint32_t)>& store) {
     const Json parsed = Json::Parse(json.Text()).value_or(Json());
-    std::vector<uint32_t> values;
+    size_t index = 0;
     for (const Json& element : parsed.Items()) {
-        if (values.size() == most) break;
-        values.push_back(ParseUnsigned(element.Text(), largest));
+        if (index == most) break;
+        store(index, ParseUnsigned(element.Text(), largest));
+        ++index;
     }
-    return values;
 }
 
 void DataPairUint::Set(std::string_view context, char separator) {

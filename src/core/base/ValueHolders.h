@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,11 @@ namespace tarnvale {
 
 class Json;
 
-// The numbers of a JSON array, or of a text that holds one; empty for anything else. Reads at most `most` of them and
-// throws std::invalid_argument on one that is not an unsigned decimal up to `largest`.
-std::vector<uint32_t> UnsignedListOf(const Json& json, size_t most, uint32_t largest);
+// Hands each of the first `most` numbers of a JSON array, or of a text that holds one, to `store` with its index, in
+// order; does nothing for anything else. Throws std::invalid_argument on one that is not an unsigned decimal up to
+// `largest`, once the numbers before it have been stored.
+void StoreUnsignedList(const Json& json, size_t most, uint32_t largest,
+                       const std::function<void(size_t, uint32_t)>& store);
 
 // One number. It converts to and from that number, so it can be used like one.
 template <class T>
@@ -33,8 +36,8 @@ public:
 
     // Surplus elements are ignored and surplus holders keep their values.
     static void FromList(std::span<ValueHolder> arrFill, const Json& json) {
-        const std::vector<uint32_t> values = UnsignedListOf(json, arrFill.size(), static_cast<T>(-1));
-        for (size_t i = 0; i < values.size(); ++i) arrFill[i] = static_cast<T>(values[i]);
+        StoreUnsignedList(json, arrFill.size(), static_cast<T>(-1),
+                          [&](size_t i, uint32_t value) { arrFill[i] = static_cast<T>(value); });
     }
 
     // The same for the first x rows and y columns of a grid, row by row.
@@ -50,8 +53,8 @@ public:
     template <class Grid>
     static void FromList(Grid& arrFill, int32_t x, int32_t y, const Json& json) {
         if (x <= 0 || y <= 0) return;
-        const std::vector<uint32_t> values = UnsignedListOf(json, static_cast<size_t>(x) * y, static_cast<T>(-1));
-        for (size_t i = 0; i < values.size(); ++i) arrFill.at(i / y).at(i % y) = static_cast<T>(values[i]);
+        StoreUnsignedList(json, static_cast<size_t>(x) * y, static_cast<T>(-1),
+                          [&](size_t i, uint32_t value) { arrFill.at(i / y).at(i % y) = static_cast<T>(value); });
     }
 
 private:

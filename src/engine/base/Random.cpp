@@ -8,10 +8,16 @@ namespace {
 uint64_t ClockSeed() {
     return std::chrono::system_clock::now().time_since_epoch().count();
 }
+
+// The shared source of the game's rolls starts from the millisecond within the current second.
+uint64_t MillisecondSeed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000;
+}
 }  // namespace
 
 Random& Random::Rules() {
-    static Random source(ClockSeed());
+    static Random source(MillisecondSeed());
     return source;
 }
 

@@ -3,6 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
 
 namespace tarnvale {
 namespace {
@@ -11,6 +15,7 @@ namespace chrono = std::chrono;
 
 std::function<int64_t()> g_clock;
 std::optional<int32_t> g_localOffset;
+std::string g_dateLocale;
 
 chrono::sys_days DayOf(int32_t year, int32_t month, int32_t day) {
     return chrono::sys_days(chrono::year(year) / month / 1) + chrono::days(day - 1);
@@ -100,6 +105,28 @@ std::string TimeOfDay(const DateTime& date) {
     char text[40];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", date.hour, date.minute, date.second);
     return text;
+}
+
+std::string DeviceShortDate(const DateTime& date) {
+    std::tm fields{};
+    fields.tm_year = date.year - 1900;
+    fields.tm_mon = date.month - 1;
+    fields.tm_mday = date.day;
+    fields.tm_wday = date.DayOfWeek();
+    fields.tm_yday = date.DayOfYear() - 1;
+    std::ostringstream text;
+    try {
+        text.imbue(std::locale(g_dateLocale.c_str()));
+    } catch (const std::runtime_error&) {
+        // An environment that names a locale the machine lacks writes dates as the C locale does.
+        text.imbue(std::locale::classic());
+    }
+    text << std::put_time(&fields, "%x");
+    return text.str();
+}
+
+void SetDateLocale(std::string name) {
+    g_dateLocale = std::move(name);
 }
 
 void SetClock(std::function<int64_t()> nowMilliseconds) {

@@ -51,6 +51,10 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 std::string ShortDate(const DateTime& date);
 // "09:05:00"
 std::string TimeOfDay(const DateTime& date);
+// The date as the device's locale writes it short: "03/01/24" in the plain C locale.
+std::string DeviceShortDate(const DateTime& date);
+// Names the locale of DeviceShortDate; an empty name returns to the environment's.
+void SetDateLocale(std::string name);
 
 // An empty function or offset returns to the device's own.
 void SetClock(std::function<int64_t()> nowMilliseconds);
