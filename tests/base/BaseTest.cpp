@@ -5,6 +5,7 @@
 #include "core/base/Singleton.h"
 #include "core/base/ValueHolders.h"
 #include "engine/base/Json.h"
+#include "engine/host/Calendar.h"
 #include "engine/host/Device.h"
 
 namespace tarnvale {
@@ -23,6 +24,7 @@ TEST(SceneSingleton, TheFirstWinsAndOneIsMadeWhenNoneIsLeft) {
         Lantern* second = Node::Create("second")->AddComponent<Lantern>();
         EXPECT_EQ(Lantern::Instance(), first);
         EXPECT_TRUE(first->initialised);
+        EXPECT_FALSE(scene.IsKeptAcrossLoads(first->GetNode()));
         EXPECT_FALSE(second->initialised);
 
         first->GetNode()->Destroy();
@@ -30,6 +32,7 @@ TEST(SceneSingleton, TheFirstWinsAndOneIsMadeWhenNoneIsLeft) {
         Lantern::ReleaseInstance();
         EXPECT_EQ(Lantern::Existing(), nullptr);
         EXPECT_EQ(Lantern::Instance()->GetNode()->Name(), "Lantern");
+        EXPECT_TRUE(scene.IsKeptAcrossLoads(Lantern::Instance()->GetNode()));
     }
     EXPECT_EQ(Lantern::Instance(), nullptr);
 }
@@ -48,6 +51,10 @@ TEST(ValueHolders, PairsAndListsParse) {
     EXPECT_EQ(KXUInt::ToList(grid, 2, 3), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
     std::array<KXUShort, 1> narrow;
     EXPECT_THROW(KXUShort::FromList(narrow, Json("[65536]")), std::invalid_argument);
+    // Each element is stored as it is read: those before a bad one keep their new values, those after their old.
+    std::array<KXUShort, 3> row{9, 9, 9};
+    EXPECT_THROW(KXUShort::FromList(row, Json("[1,\"x\",3]")), std::invalid_argument);
+    EXPECT_EQ(KXUShort::ToList(row), (std::vector<uint16_t>{1, 9, 9}));
 }
 
 TEST(GobalFun, TextsChangeFormAtTheirLimits) {
@@ -82,6 +89,17 @@ TEST(GobalFun, TextsChangeFormAtTheirLimits) {
     }
     EXPECT_TRUE(G::IsInt("-12") && G::IsInt("") && G::IsNumeric("+1.") && G::IsUnsign(".5"));
     EXPECT_FALSE(G::IsInt("1.5") || G::IsUnsign("-1") || G::IsNumeric("1.2.3") || G::IsNumeric("--1"));
+}
+
+TEST(GobalFun, DatesTakeTheDevicesShortForm) {
+    Calendar::SetClock([] { return int64_t{1709247599123}; });
+    Calendar::SetLocalOffset(2 * Calendar::kSecondsPerHour);
+    Calendar::SetDateLocale("C");
+    EXPECT_EQ(GobalFun::GetDateTime(1709247599), "02/29/24 22:59:59");
+    EXPECT_EQ(GobalFun::GetTimeTextByPass(86400), "02/29/24");
+    Calendar::SetDateLocale("");
+    Calendar::SetLocalOffset({});
+    Calendar::SetClock({});
 }
 
 TEST(GobalFun, HitAreasFollowTheNode) {

@@ -3,8 +3,11 @@
 #include <fstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
 #include "engine/controls/Canvas.h"
 #include "engine/controls/Controls.h"
+#include "engine/world/Model.h"
 #include "support/TempFolder.h"
 
 namespace tarnvale {
@@ -172,6 +175,41 @@ TEST(Assets, PathsIgnoreCaseAndSlashesButCannotLeaveTheFolder) {
     EXPECT_EQ(LoadSprite("icon/Bad"), nullptr);
     scene.Advance();
     EXPECT_THAT(errors, HasSubstr("icon/Bad"));
+}
+
+TEST(Assets, APictureThatFailedToLoadIsTriedAgain) {
+    const TempFolder folder;
+    const std::filesystem::path picture = folder.Write("icon/Late.svg", R"(<svg width="8" height="4"/>)");
+    Assets::Open(folder.Path());
+    std::filesystem::remove(picture);
+    EXPECT_EQ(LoadSprite("icon/Late"), nullptr);
+    folder.Write("icon/Late.svg", R"(<svg width="8" height="4"/>)");
+    ASSERT_NE(LoadSprite("icon/Late"), nullptr);
+    EXPECT_EQ(LoadSprite("icon/Late")->Size(), Vec2(8, 4));
+}
+
+TEST(Assets, TheModelCacheLetsGoOfWhatNothingElseHoldsWhenNextUsed) {
+    const std::shared_ptr<const Model> held = LoadModel("cube");
+    const std::weak_ptr<const Model> dropped = LoadModel("sphere");
+    Assets::ReleaseUnused();
+    EXPECT_FALSE(dropped.expired());
+    LoadModel("plane");
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(LoadModel("cube"), held);
+}
+
+TEST(Scenes, LoadingOneKeepsOnlyTheNodesMarkedToOutliveIt) {
+    Scene scene;
+    Node* kept = Node::Create("Kept");
+    scene.KeepAcrossLoads(kept);
+    Node* dropped = Node::Create("Dropped");
+    EXPECT_EQ(LoadScene(nullptr), nullptr);
+    EXPECT_EQ(scene.FindActive("Dropped"), dropped);
+    const Node* loaded = LoadScene(ParseTemplate(R"(<node name="Editor"/>)", "editor.xml"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(scene.FindActive("Dropped"), nullptr);
+    EXPECT_EQ(scene.FindActive("Kept"), kept);
+    EXPECT_EQ(scene.FindActive("Editor"), loaded);
 }
 
 }  // namespace

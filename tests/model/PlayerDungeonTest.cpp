@@ -1,4 +1,5 @@
 #include "core/app/GameApplication.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "map/BlockTypes.h"
 #include "map/GameMap.h"
@@ -66,6 +67,12 @@ TEST_F(PlayerDungeonTest, ARunTakesItsSuppliesInAndBringsTheLootHome) {
     EXPECT_EQ(record->arrActivityPassStep[eActivityTypeForbiddenLand], 3);
     EXPECT_EQ(record->arrAchievementData[eATForbiddenLandLevel], 1);
     EXPECT_EQ(App()->GetGameMap(), nullptr);
+}
+
+TEST_F(PlayerDungeonTest, EnteringALevelLetsTheAssetsThatNothingUsesGo) {
+    const int releases = Assets::Releases();
+    StartRun();
+    EXPECT_EQ(Assets::Releases(), releases + 1);
 }
 
 TEST_F(PlayerDungeonTest, TheAbyssHasItsOwnTicketsAndNoAchievement) {

@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "data/GameText.h"
 #include "data/tables/MapLevelConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Device.h"
 #include "engine/host/Input.h"
 #include "engine/world/Camera.h"
@@ -223,6 +224,7 @@ void GameApplication::DestroyGameMap() {
 void GameApplication::EnterCopymap(std::shared_ptr<_stCopymapInfo> copymapinfo) {
     if (!_player) return;
     DestroyGameMap();
+    Assets::ReleaseUnused();
     ShowGameScene(eGSTAdventure);
     _adventureMap = std::make_shared<GameMap>();
     _adventureMap->StartLoading(std::move(copymapinfo));

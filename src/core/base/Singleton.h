@@ -64,6 +64,7 @@ public:
         IsCreate = true;
         sInstance = found.size() == 1 ? found[0] : Node::Create("")->AddComponent<T>();
         sInstance->GetNode()->SetName(ClassNameOf(typeid(T)));
+        Scene::Current().KeepAcrossLoads(sInstance->GetNode());
     }
 
     static void ReleaseInstance() {

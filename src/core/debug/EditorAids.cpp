@@ -24,7 +24,7 @@ void uiEditorHelp::OnStart() {
 
 void uiEditorHelp::OnClick(const Node* sender) {
     if (sender->Name() != kEditorButton) return Log::Info("none");
-    if (!Instantiate(LoadTemplate("editor"))) Log::Warning("The assets have no editor scene");
+    if (!LoadScene(LoadTemplate("editor"))) Log::Warning("The assets have no editor scene");
 }
 
 }  // namespace tarnvale

@@ -18,7 +18,7 @@ private:
     Handle<ExampleScript> _es;
 };
 
-/// Makes the scene's "EditorModeBtn" bring up the template "editor".
+/// Makes the scene's "EditorModeBtn" load the scene "editor" in place of the game's.
 class uiEditorHelp : public Component {
 public:
     void OnStart() override;

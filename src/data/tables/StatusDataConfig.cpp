@@ -2,6 +2,7 @@
 
 #include "data/ColumnReader.h"
 #include "data/TableSet.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
 
 namespace tarnvale {
@@ -89,7 +90,11 @@ bool StatusData::IsBuff() const {
 }
 
 const Sprite* StatusData::GetIcon() const {
-    return LoadSprite(_icon);
+    if (_iconGeneration != Assets::Generation()) {
+        _iconGeneration = Assets::Generation();
+        _iconSpr = LoadSprite(_icon);
+    }
+    return _iconSpr;
 }
 
 bool StatusDataConfig::LoadData(const TableSource& source) {

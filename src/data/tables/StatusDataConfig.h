@@ -18,6 +18,9 @@ struct StatusData {
     GameText gtAddTip;
     GameText gtEffectTip;
     std::string _icon;
+    /// Loaded on the first request only, for the assets then open: an icon missing then stays missing.
+    mutable const Sprite* _iconSpr = nullptr;
+    mutable int _iconGeneration = -1;
     std::string _templateFX;
     uint32_t _uGroundID = 0;      ///< The replacement group; 0 for none.
     uint32_t _uGroundWidget = 0;  ///< The weight within the group.

@@ -16,6 +16,7 @@ namespace {
 fs::path assetFolder;
 std::multimap<std::string, fs::path> filesByPath;
 int generation = 0;
+int releases = 0;
 
 bool HasExtension(const fs::path& file, std::string_view extension) {
     return EqualsIgnoreCase(file.extension().native(), extension);
@@ -42,6 +43,14 @@ const fs::path& Assets::Folder() {
 
 int Assets::Generation() {
     return generation;
+}
+
+void Assets::ReleaseUnused() {
+    ++releases;
+}
+
+int Assets::Releases() {
+    return releases;
 }
 
 std::string Assets::Normalize(std::string_view path) {

@@ -26,6 +26,11 @@ void Open(const std::filesystem::path& folder);
 const std::filesystem::path& Folder();
 /// Grows with every `Open`, so that caches know when they are out of date.
 int Generation();
+/// Asks the caches to let go of the assets that nothing else holds any more. Each does so when it is next used, after
+/// what was destroyed in this frame has been freed.
+void ReleaseUnused();
+/// Grows with every `ReleaseUnused`.
+int Releases();
 
 /// The form in which paths are compared.
 std::string Normalize(std::string_view path);

@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 
 namespace tarnvale {
 
@@ -213,6 +214,16 @@ Node* Instantiate(const Template* source, Node* parent) {
     Node* node = source->Build(parent);
     node->SetActive(source->Bool("active", true));
     return node;
+}
+
+Node* LoadScene(const Template* scene) {
+    if (!scene) return nullptr;
+    Scene& current = Scene::Current();
+    for (int i = current.Root()->ChildCount() - 1; i >= 0; --i) {
+        Node* node = current.Root()->Child(i);
+        if (!current.IsKeptAcrossLoads(node)) node->Destroy();
+    }
+    return Instantiate(scene);
 }
 
 Node* Instantiate(const Template* source, const Vec3& position, const Quat& rotation, Node* parent) {

@@ -96,7 +96,8 @@ const Sprite* LoadSprite(std::string_view path) {
     if (library.generation != Assets::Generation()) library = Library();
     const auto [entry, isNew] = library.sprites.try_emplace(Assets::Normalize(path));
     auto& [key, sprite] = *entry;
-    if (!isNew) return sprite.get();
+    // A picture that failed to load is tried again on the next request.
+    if (!isNew && sprite) return sprite.get();
 
     auto bytes = key.starts_with(kGlyphFolder) ? library.GlyphSvg(key.substr(kGlyphFolder.size()))
                                                : Assets::Read(key, {".svg", ".png"});

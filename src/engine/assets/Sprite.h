@@ -45,7 +45,8 @@ private:
     mutable Bitmap _hitMask;
 };
 
-/// Null when there is no such picture; a malformed one is logged and also gives null.
+/// Null when there is no such picture; a malformed one is logged and also gives null. Either is tried again on the next
+/// request.
 const Sprite* LoadSprite(std::string_view path);
 
 }  // namespace tarnvale

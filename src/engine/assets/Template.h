@@ -87,6 +87,9 @@ const Template* ParseTemplate(std::string_view xml, std::string_view name);
 Node* Instantiate(const Template* source, Node* parent = nullptr);
 Node* Instantiate(const Template* source, const Vec3& position, const Quat& rotation, Node* parent = nullptr);
 Node* Instantiate(std::string_view path, Node* parent = nullptr);
+/// Puts a scene in place of the current one: every node at the root goes but those kept across loads. Null for null,
+/// and then nothing goes.
+Node* LoadScene(const Template* scene);
 
 /// Applies an element to a node, which is still inactive.
 using ElementBuilder = std::function<void(Node&, const Element&)>;

@@ -26,6 +26,7 @@ std::array<const AudioSource*, kChannels> g_channelOwners{};
 struct ClipCache {
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
     int generation = 0;
+    int releases = 0;
 };
 
 ClipCache& Cache() {
@@ -79,6 +80,8 @@ void AudioDevice::Close() {
 std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path) {
     ClipCache& cache = Cache();
     if (std::exchange(cache.generation, Assets::Generation()) != Assets::Generation()) cache.clips.clear();
+    if (std::exchange(cache.releases, Assets::Releases()) != Assets::Releases())
+        std::erase_if(cache.clips, [](const auto& entry) { return entry.second.use_count() == 1; });
     auto& clip = cache.clips[Assets::Normalize(path)];
     if (clip) return clip;
     if (const auto file = Assets::Locate(path, {".wav"})) clip = Decode(*file, path.substr(path.rfind('/') + 1));

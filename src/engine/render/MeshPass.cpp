@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/scene/Node.h"
@@ -136,11 +138,12 @@ std::vector<Vec3> SwellOf(const Model& model) {
 }
 
 template <class T>
-void Upload(GLenum target, const std::vector<T>& data) {
+GLuint Upload(GLenum target, const std::vector<T>& data) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(target, buffer);
     glBufferData(target, data.size() * sizeof(T), data.data(), GL_STATIC_DRAW);
+    return buffer;
 }
 
 /// Meshes with equal keys can be drawn by one call.
@@ -243,23 +246,40 @@ uint32_t MeshPass::ProgramFor(const DrawList::Mesh& mesh, bool outline) {
     return program;
 }
 
+void MeshPass::Free(Buffers& buffers) {
+    if (buffers.vertexArray) glDeleteVertexArrays(1, &buffers.vertexArray);
+    if (!buffers.buffers.empty()) glDeleteBuffers(static_cast<GLsizei>(buffers.buffers.size()), buffers.buffers.data());
+    buffers = {};
+}
+
 uint32_t MeshPass::VertexArrayOf(const std::shared_ptr<const Model>& model) {
+    if (std::exchange(_releases, Assets::Releases()) != Assets::Releases()) {
+        for (auto entry = _buffers.begin(); entry != _buffers.end();) {
+            if (!entry->second.model.expired()) {
+                ++entry;
+                continue;
+            }
+            Free(entry->second);
+            entry = _buffers.erase(entry);
+        }
+    }
     Buffers& buffers = _buffers[model.get()];
-    if (buffers.model) return buffers.vertexArray;
+    if (buffers.vertexArray && buffers.model.lock() == model) return buffers.vertexArray;
+    Free(buffers);
     buffers.model = model;
     glGenVertexArrays(1, &buffers.vertexArray);
     glBindVertexArray(buffers.vertexArray);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, model->indices);
+    buffers.buffers.push_back(Upload(GL_ELEMENT_ARRAY_BUFFER, model->indices));
 
     using Vertex = Model::Vertex;
-    Upload(GL_ARRAY_BUFFER, model->vertices);
+    buffers.buffers.push_back(Upload(GL_ARRAY_BUFFER, model->vertices));
     Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     Gl::Attribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     Gl::Attribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, joints));
     Gl::Attribute(5, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, weights));
-    Upload(GL_ARRAY_BUFFER, SwellOf(*model));
+    buffers.buffers.push_back(Upload(GL_ARRAY_BUFFER, SwellOf(*model)));
     Gl::Attribute(kSwellAttribute, 3, GL_FLOAT, sizeof(Vec3), 0);
 
     if (!_instances) glGenBuffers(1, &_instances);

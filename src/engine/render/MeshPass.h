@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/world/DrawList.h"
 
@@ -22,9 +23,10 @@ public:
 
 private:
     struct Buffers {
-        /// Held so that no other model can take its address.
-        std::shared_ptr<const Model> model;
+        /// Not held, so that the model cache can let it go; a model that took over its address is told apart.
+        std::weak_ptr<const Model> model;
         uint32_t vertexArray = 0;
+        std::vector<uint32_t> buffers;
     };
     using Batch = std::span<const DrawList::Mesh* const>;
 
@@ -32,12 +34,14 @@ private:
     void DrawBatch(Batch batch, bool outline, const DrawList& list, const Environment* environment);
     uint32_t ProgramFor(const DrawList::Mesh& mesh, bool outline);
     uint32_t VertexArrayOf(const std::shared_ptr<const Model>& model);
+    static void Free(Buffers& buffers);
     uint32_t TextureOf(const Sprite& sprite);
 
     std::map<std::string, uint32_t> _programs;
     std::unordered_map<const Model*, Buffers> _buffers;
     std::map<std::string, uint32_t> _textures;
     uint32_t _instances = 0;
+    int _releases = 0;
 };
 
 }  // namespace tarnvale

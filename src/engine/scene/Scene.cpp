@@ -53,6 +53,15 @@ bool Scene::Exists() {
     return currentScene && currentScene->_root && !currentScene->_root->IsDestroyed();
 }
 
+void Scene::KeepAcrossLoads(Node* node) {
+    std::erase_if(_keptAcrossLoads, [](const Handle<Node>& kept) { return !kept; });
+    if (node && !IsKeptAcrossLoads(node)) _keptAcrossLoads.emplace_back(node);
+}
+
+bool Scene::IsKeptAcrossLoads(const Node* node) const {
+    return std::ranges::any_of(_keptAcrossLoads, [node](const Handle<Node>& kept) { return kept == node; });
+}
+
 Node* Scene::FindActive(std::string_view name) const {
     return FirstActive(Root(), name);
 }

@@ -51,6 +51,10 @@ public:
     void NotifyFocus(bool focused);
     void NotifyQuit();
 
+    /// Marks a node at the root to outlive `LoadScene`.
+    void KeepAcrossLoads(Node* node);
+    bool IsKeptAcrossLoads(const Node* node) const;
+
     /// The drawing surface in pixels.
     Vec2 ScreenSize() const { return _screenSize; }
     void SetScreenSize(Vec2 size) { _screenSize = size; }
@@ -77,6 +81,7 @@ private:
     void Bury(std::shared_ptr<void> remains) { _graveyard.push_back(std::move(remains)); }
 
     std::unique_ptr<Node> _root;
+    std::vector<Handle<Node>> _keptAcrossLoads;
     std::vector<Component*> _ticking;
     std::vector<TimedCall> _timedCalls;
     std::vector<std::pair<Handle<Component>, std::function<void()>>> _endOfFrame;

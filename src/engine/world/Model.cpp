@@ -111,7 +111,10 @@ std::vector<Mat4> Model::BoneMatrices(const Pose& pose) const {
 std::shared_ptr<const Model> LoadModel(std::string_view path) {
     static std::unordered_map<std::string, std::shared_ptr<const Model>> cache;
     static int generation = Assets::Generation();
+    static int releases = Assets::Releases();
     if (std::exchange(generation, Assets::Generation()) != Assets::Generation()) cache.clear();
+    if (std::exchange(releases, Assets::Releases()) != Assets::Releases())
+        std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::shared_ptr<const Model>& model = cache[Assets::Normalize(path)];
     if (!model) model = std::make_shared<Model>(ReadModel(path));
     return model;
