@@ -6,6 +6,7 @@
 #include "core/debug/uiFPS.h"
 #include "engine/controls/Text.h"
 #include "engine/host/Device.h"
+#include "engine/host/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 
@@ -33,6 +34,36 @@ TEST(DebugTools, TheFreeCameraFollowsItsTargetAndWidensOnTallScreens) {
     scene.Run(1);
     EXPECT_LT(glm::distance(node->Position(), Vec3(3, 10, -4)), 0.01f);
     EXPECT_FLOAT_EQ(rig->targetZoom, 6.5f * 1.21875f);
+}
+
+TEST(DebugTools, TheRightButtonSpinIsSmoothedWhileHeldAndDiesAwayAfterwards) {
+    using Type = InputEvent::Type;
+    Scene scene;
+    Node* node = Node::Create("Camera");
+    node->AddComponent<Camera>();
+    node->AddComponent<TopDownCamera>()->target = Node::Create("Target");
+    Input::Post({.type = Type::PointerMove, .position = {100, 100}});
+    scene.Advance(0.1f);
+    const Node* rig = node->Parent();
+    Input::Post({.type = Type::PointerDown, .position = {100, 100}, .button = MouseButton::Secondary});
+    scene.Advance(0.1f);
+    // 100 pixels are an axis value of 10, of which a frame of 0.1 s takes half; each unit turns 5 degrees.
+    std::vector<float> turns;
+    for (const float x : {200.0f, 200.0f}) {
+        const float before = rig->Euler().y;
+        Input::Post({.type = Type::PointerMove, .position = {x, 100}});
+        scene.Advance(0.1f);
+        turns.push_back(rig->Euler().y - before);
+    }
+    Input::Post({.type = Type::PointerUp, .position = {200, 100}, .button = MouseButton::Secondary});
+    const float before = rig->Euler().y;
+    scene.Advance(0.1f);
+    turns.push_back(rig->Euler().y - before);
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_NEAR(turns[0], 25, 0.01);
+    EXPECT_NEAR(turns[1], 12.5, 0.01);
+    EXPECT_NEAR(turns[2], 6.25, 0.01);
+    Input::Reset();
 }
 
 TEST(DebugTools, TheFrameRateIsTheMeanOverHalfASecondTimesTheGameSpeed) {

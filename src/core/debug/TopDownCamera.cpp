@@ -154,8 +154,9 @@ void CameraParent::Track() {
 void CameraParent::Turn() {
     if (cam->hideCursorOnRotate) HideCursorWhileHeld(MouseButton::Secondary);
     const bool isDragging = Input::IsHeld(MouseButton::Secondary);
+    // The spin follows the drag smoothly, and dies away the same way once the button is let go.
     avgSpeed = Approach(avgSpeed, isDragging ? Input::MouseAxis().x : 0.0f, kSpinRate);
-    speed = isDragging ? Input::MouseAxis().x : avgSpeed;
+    speed = avgSpeed;
     GetNode()->Rotate(kUp, speed * cam->rotationSpeed);
 }
 

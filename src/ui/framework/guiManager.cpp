@@ -1,5 +1,6 @@
 #include "ui/framework/guiManager.h"
 
+#include "core/debug/uiFPS.h"
 #include "core/screens/FeatureLocks.h"
 #include "data/DataManager.h"
 #include "engine/assets/Assets.h"
@@ -42,6 +43,7 @@ void guiManager::WaitForPackage() {
 
 void guiManager::BindAll() {
     _txtScreenTxtNode = GetNode()->Require("SCREENTXT");
+    _uiFPS = GetNode()->Require<uiFPS>("FPS");
     _uiTouch = GetNode()->Require("Touch")->AddComponent<uiTouch>();
     _tfBattleScrenTxtNode = GetNode()->Require("EffectLayer");
     _mask = _tfBattleScrenTxtNode->Require<Image>("Mask");

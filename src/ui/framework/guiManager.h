@@ -14,6 +14,7 @@ namespace tarnvale {
 
 class Image;
 class Sprite;
+class uiFPS;
 class uiTouch;
 
 /// The slot of the window table that holds the class `T`.
@@ -152,6 +153,7 @@ private:
     Node* _txtScreenTxtNode = nullptr;
     Node* _tfBattleTip = nullptr;
     uiTouch* _uiTouch = nullptr;
+    uiFPS* _uiFPS = nullptr;
     Handle<Node> _ui3d;
 
     /// Seconds until the next item-gain text may appear.
