@@ -173,10 +173,10 @@ void GameBattle::ApplyActivityStart(Player& player) {
             bosses[i]->SetHpPercent(static_cast<float>(_uExtData2) / static_cast<float>(_uExtData3));
         }
     } else if (_currentActivityType == eActivityTypeExpedition) {
-        const float full = GameDataConfig::_fHPMillionPercent;
+        const double full = GameDataConfig::_fHPMillionPercent;
         for (const auto& m : player.GetTeamList()) {
             auto* hero = dynamic_cast<Molin*>(m.get());
-            if (hero) hero->SetHpPercent(static_cast<float>(hero->_info->uExpiditionHPMillionPercent) / full);
+            if (hero) hero->SetHpPercent(static_cast<float>(hero->_info->uExpiditionHPMillionPercent / full));
         }
     }
 }

@@ -263,11 +263,11 @@ private:
 
     bool Dodges(const IMolin& from) const;
     float CriticalFactor(IMolin& from, _eMolinSkillType type, bool& bD) const;
-    float RaceFactor(const IMolin& from) const;
+    double RaceFactor(const IMolin& from) const;
     float ApplyPowerBalance(float damage, uint32_t uFromPower) const;
     float ApplyStatusBonuses(float damage, IMolin& from, _eMolinSkillType type, _eSkillType skillType);
     float ApplyStepBonuses(float damage, const IMolin& from, const SkillStepData& step) const;
-    float FrontFactor() const;
+    double FrontFactor() const;
     void LogHpChange(int32_t delta, IGameUnit* maker);
 
     void AddModelFittings(Node& model);

@@ -80,10 +80,11 @@ int32_t IMolin::CalculateDamage(IMolin* from, _eMolinSkillType type, uint32_t id
     const float blow =
         from->_attr->GetAttackVal() * (_fDamagePercentFix != 0 ? _fDamagePercentFix : row._fDamagePercent);
     float damage = AfterDefence(blow, _attr->GetVal(eRADefence)) * CriticalFactor(*from, type, bD);
-    damage = ApplyDamageAttributes(damage, *from->_attr, *_attr, skill->_type) * RaceFactor(*from);
+    // The two factors of the game table are doubles; each product is kept in single precision.
+    damage = static_cast<float>(ApplyDamageAttributes(damage, *from->_attr, *_attr, skill->_type) * RaceFactor(*from));
     if (from->_owner) damage = ApplyPowerBalance(damage, from->_owner->GetCurrentTeamPower());
     damage = ApplyStatusBonuses(damage, *from, type, skill->_type);
-    damage = ApplyStepBonuses(damage, *from, row) * FrontFactor();
+    damage = static_cast<float>(ApplyStepBonuses(damage, *from, row) * FrontFactor());
     return Screens().Battle().IsOneBloodMode() ? 1 : std::max(ToAmount(std::ceil(damage)), 0);
 }
 
@@ -92,7 +93,8 @@ int32_t IMolin::CalculateDamageByAttr(const RoleAttr* attrFrom, int32_t nFromPow
     if (!attrFrom || fPercent == 0) return 0;
     float damage = AfterDefence(attrFrom->GetAttackVal(), _attr->GetVal(eRADefence));
     damage = ApplyDamageAttributes(damage, *attrFrom, *_attr, type);
-    return ToAmount(ApplyPowerBalance(damage, std::max(nFromPower, 0)) * FrontFactor() * fPercent);
+    damage = static_cast<float>(ApplyPowerBalance(damage, std::max(nFromPower, 0)) * FrontFactor());
+    return ToAmount(damage * fPercent);
 }
 
 bool IMolin::Dodges(const IMolin& from) const {
@@ -110,7 +112,7 @@ float IMolin::CriticalFactor(IMolin& from, _eMolinSkillType type, bool& bD) cons
 }
 
 // The rune bonus is that of the damaged side.
-float IMolin::RaceFactor(const IMolin& from) const {
+double IMolin::RaceFactor(const IMolin& from) const {
     if (!_data || !from._data || !from._data->IsRestrainRace(_data->uRace)) return 1;
     const VirtualMolin* runes = _owner ? _owner->GetVirtualMolin() : nullptr;
     return 1 + Tables()->GetGameConfig()->_fRestrainDamageAddon +
@@ -156,8 +158,8 @@ float IMolin::ApplyStepBonuses(float damage, const IMolin& from, const SkillStep
     return damage;
 }
 
-float IMolin::FrontFactor() const {
-    return IsFrontBattlePosition() && !IsMage() ? GameDataConfig::_fFrontWarriorDamagePercent : 1;
+double IMolin::FrontFactor() const {
+    return IsFrontBattlePosition() && !IsMage() ? GameDataConfig::_fFrontWarriorDamagePercent.GetVal() : 1;
 }
 
 int32_t IMolin::AddHp(int32_t hp, IGameUnit* maker) {

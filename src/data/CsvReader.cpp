@@ -127,6 +127,10 @@ float TableRow::Float(int32_t column) const {
     return Parse<float>(Cell(column), column);
 }
 
+double TableRow::Double(int32_t column) const {
+    return Parse<double>(Cell(column), column);
+}
+
 std::vector<uint32_t> TableRow::List(int32_t column) const {
     std::vector<uint32_t> values;
     for (const std::string& part : Split(Cell(column), kListSeparator)) values.push_back(Parse<uint32_t>(part, column));

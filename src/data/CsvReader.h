@@ -40,6 +40,7 @@ public:
     uint8_t Byte(int32_t column) const;
     int32_t Int(int32_t column) const;
     float Float(int32_t column) const;
+    double Double(int32_t column) const;
     /// A fraction written in percent.
     float Percent(int32_t column) const { return Float(column) / 100.0f; }
     /// A fraction written in ten-thousandths.

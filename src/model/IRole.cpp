@@ -69,7 +69,7 @@ void IRole::EnterFighting() {
     _bFixlastcard = false;
     _bFirstMolinLowHP = false;
     _idSummonAutoId = kTemporaryUnitId;
-    _fCommonCoolTime = Tables()->GetGameConfig()->_fSkillCommonCoolTime;
+    _fCommonCoolTime = static_cast<float>(Tables()->GetGameConfig()->_fSkillCommonCoolTime.GetVal());
     _fLastSkillAITime = 0;
     _fCardPoolLockTime = 0;
     _fCardPoolSpeedAddon = 0;

@@ -254,7 +254,8 @@ void IRole::UpdateCardDealing(float dt) {
     }
     const VirtualMolin* caster = GetVirtualMolin();
     const float relicSpeed = caster ? caster->GetRemainsRuneAddon(eRRLEFPoolCardSpeedAddon) : 0;
-    _fSkillCardLeaveTime = constants._fOneSkillCardTime * (1 - std::min(relicSpeed, kMaxRelicDealingSpeed));
+    _fSkillCardLeaveTime =
+        static_cast<float>(constants._fOneSkillCardTime * (1 - std::min(relicSpeed, kMaxRelicDealingSpeed)));
 }
 
 void IRole::OnSpawnNewSkillCard(std::shared_ptr<SkillCardInfo> card) {

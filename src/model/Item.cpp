@@ -97,7 +97,7 @@ bool Item::Initialize() {
     if (_itemData->isEquipment()) {
         const float factor = 1 + GetStrengthenAddon();
         _itemAttrMain.Mul(factor, eRAMax);
-        _itemAttrMainRaceSame.Mul(factor + Tables()->GetGameConfig()->_fRaceEquipmentAddon, eRAMax);
+        _itemAttrMainRaceSame.Mul(static_cast<float>(factor + Tables()->GetGameConfig()->_fRaceEquipmentAddon), eRAMax);
     }
     _itemAttr = _itemAttrMain;
     _itemAttrRaceSame = _itemAttrMainRaceSame;

@@ -101,7 +101,7 @@ void RefreshDefenceRecords(Player& player) {
 }
 
 float HpFraction(uint32_t millionths) {
-    return std::min(1.0f, static_cast<float>(millionths) / GameDataConfig::_fHPMillionPercent);
+    return static_cast<float>(std::min(1.0, millionths / GameDataConfig::_fHPMillionPercent));
 }
 
 float StartingHp(const Molin& hero, _eActivityType activity) {

@@ -186,6 +186,16 @@ TEST_F(Battles, TheExpeditionCarriesWoundsOverAndDropsTheFallen) {
     EXPECT_THAT(TakeSentActions().at(1).data, testing::Each(1000000));
 }
 
+// The scale is a double: there 0.7f of a million is 699999.99, which single precision rounds up to 700000.
+TEST_F(Battles, HealthIsReportedInMillionthsInDoublePrecision) {
+    SignIn({kHuman});
+    Begin(RoleRecord({kBeast, kBeast}), eActivityTypeExpedition);
+    Unit(Opponent(), 1).SetHpPercent(0.7f);
+    ASSERT_EQ(Unit(Opponent(), 1).GetHpPercent(), 0.7f);
+    Battle().LeaveFighting(false);
+    EXPECT_EQ(TakeSentActions().at(1), (SentAction{actionSetHPInfo, 19, {1000000, 699999}}));
+}
+
 TEST_F(Battles, TheGuildBossKeepsItsSharedHealth) {
     SignIn({kHuman});
     SetUpFight(MonsterRecord({kBeast}, kBornAttr), eActivityTypeGuildBoss, 250000, 1000000);

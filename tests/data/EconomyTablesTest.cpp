@@ -37,7 +37,11 @@ TEST_F(EconomyTables, SettingsSitInTheirRows) {
     for (const int row : {32, 38, 40, 41}) settings.Set(row, {2, Format("1-{0}", row)});
     LoadTables({{"m_config_open", TableText()}, {"m_config", settings.Set(45, {2, "2~9"})}});
     const GameDataConfig& game = *Tables()->GetGameConfig();
-    EXPECT_EQ(game._fRestrainDamageAddon, 0.18f);
+    // Held in double precision, where 18 / 100 is not the single-precision 0.18.
+    EXPECT_EQ(game._fRestrainDamageAddon.GetVal(), 0.18);
+    EXPECT_NE(game._fRestrainDamageAddon.GetVal(), 0.18f);
+    EXPECT_EQ(game._fRaceEquipmentAddon.GetVal(), 0.19);
+    EXPECT_EQ(game._fOneSkillCardTime.GetVal(), 25.0);
     EXPECT_EQ(game._uKOSkillEnergy, 26u);
     EXPECT_EQ(game.stInitHero[1].uKey2, 41u);
     EXPECT_EQ(game.stTwoInitEnergyStage.uKey2, 9u);

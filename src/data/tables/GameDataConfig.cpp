@@ -51,14 +51,14 @@ void GameDataConfig::ReadSettings(const CsvReader& csv) {
     _listMolinExtendCostDiamond = csv.Row(15).List(kValue);
     _uGameAttackMS = number(16);
     _uPlayerMaxLevel = number(17);
-    _fRestrainDamageAddon = csv.Row(18).Percent(kValue);
-    _fRaceEquipmentAddon = csv.Row(19).Percent(kValue);
+    _fRestrainDamageAddon = csv.Row(18).Double(kValue) / 100;
+    _fRaceEquipmentAddon = csv.Row(19).Double(kValue) / 100;
     _uAdRewardMaxTimesPerday = number(20);
     _idAdRewardDroptable = number(21);
     _uPerdayShareRewardTimesMax = number(22);
     _uSharRewardDiamonds = number(23);
     _uInitSkillCardNum = number(24);
-    _fOneSkillCardTime = csv.Row(25).Float(kValue);
+    _fOneSkillCardTime = csv.Row(25).Double(kValue);
     _uKOSkillEnergy = number(26);
     _uSkillCardMaxStars = number(27);
     _uSkillCardMaxInBattle = number(28);
@@ -72,7 +72,7 @@ void GameDataConfig::ReadSettings(const CsvReader& csv) {
     listSharedRewardStep = csv.Row(36).List(kValue);
     idSharedRewardBegin = number(37);
     stGodEquipmentResetCost = csv.Row(38).StrictPair(kValue, '-');
-    _fSkillCommonCoolTime = csv.Row(39).Float(kValue);
+    _fSkillCommonCoolTime = csv.Row(39).Double(kValue);
     stInitHero = {csv.Row(40).StrictPair(kValue, '-'), csv.Row(41).StrictPair(kValue, '-')};
     stTwoInitEnergyStage = csv.Row(45).StrictPair(kValue, '~');
 }

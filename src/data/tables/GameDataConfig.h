@@ -35,15 +35,16 @@ public:
     std::vector<uint32_t> _listMolinExtendCostDiamond;
     uint32_t _uGameAttackMS = 0;
     uint32_t _uPlayerMaxLevel = 0;
-    float _fRestrainDamageAddon = 0;
-    float _fRaceEquipmentAddon = 0;
+    // These six hold doubles, and the arithmetic they enter runs in double precision up to where its result is kept.
+    KXFloat _fRestrainDamageAddon;
+    KXFloat _fRaceEquipmentAddon;
     uint32_t _uAdRewardMaxTimesPerday = 0;
     uint32_t _idAdRewardDroptable = 0;
     uint32_t _uPerdayShareRewardTimesMax = 0;
     uint32_t _uSharRewardDiamonds = 0;
     uint32_t _uKOSkillEnergy = 0;
     uint32_t _uInitSkillCardNum = 0;
-    float _fOneSkillCardTime = 0;  ///< Seconds.
+    KXFloat _fOneSkillCardTime;  ///< Seconds.
     uint32_t _uSkillCardMaxStars = 0;
     uint32_t _uSkillCardMaxInBattle = 0;
     uint32_t _uEnemyCloseAutoUseSkill = 0;
@@ -56,7 +57,7 @@ public:
     std::vector<uint32_t> listSharedRewardStep;
     uint32_t idSharedRewardBegin = 0;
     DataPairUint stGodEquipmentResetCost;    ///< Money kind, amount.
-    float _fSkillCommonCoolTime = 0;         ///< Milliseconds.
+    KXFloat _fSkillCommonCoolTime;           ///< Milliseconds.
     std::array<DataPairUint, 2> stInitHero;  ///< The hero's table id comes first.
     DataPairUint stTwoInitEnergyStage;       ///< The map levels between which a battle starts with full energy.
 
@@ -78,9 +79,9 @@ public:
     std::array<std::array<uint32_t, 5>, kIntroductionTeams> _arrIntroductionTeamId{};
 
     static constexpr float _fBattleMaxTime = 90;
-    static constexpr float _fHPMillionPercent = 1000000;
+    static constexpr KXFloat _fHPMillionPercent{1000000};
     static constexpr uint32_t _uTraderCoinToCoin = 10;
-    static constexpr float _fFrontWarriorDamagePercent = 0.8f;
+    static constexpr KXFloat _fFrontWarriorDamagePercent{0.8};
 
 private:
     void ReadLock(const TableRow& row);

@@ -35,7 +35,7 @@ std::vector<Molin*> DeadRunHeroes(const Player& player) {
 }
 
 float RunHpFraction(const Molin& hero) {
-    return static_cast<float>(hero.GetInfo()->uHPMillionPercent.GetVal()) / GameDataConfig::_fHPMillionPercent;
+    return static_cast<float>(hero.GetInfo()->uHPMillionPercent.GetVal() / GameDataConfig::_fHPMillionPercent);
 }
 
 bool StageGoesOn(const _stCopymapInfo& run) {

@@ -168,8 +168,9 @@ void guiBattle::UpdateEnergyRace(_eRaceType race) {
 }
 
 void guiBattle::UpdateNextCardBar(const Player& player) {
-    const float period = Tables()->GetGameConfig()->_fOneSkillCardTime;
-    _imgNextCardBar->SetFillAmount(period > 0 ? 1 - player.GetNextSkillCardLeaveTime() / period : 1);
+    const double period = Tables()->GetGameConfig()->_fOneSkillCardTime;
+    _imgNextCardBar->SetFillAmount(period > 0 ? static_cast<float>(1 - player.GetNextSkillCardLeaveTime() / period)
+                                              : 1);
 }
 
 }  // namespace tarnvale

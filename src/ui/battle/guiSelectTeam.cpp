@@ -185,7 +185,7 @@ void guiSelectTeam::CarryOverEnemyHp(const Player& player) {
     for (uint32_t i = 0; i < std::min<size_t>(members.size(), kTeamSlots); ++i) {
         if (!inRun) {
             const uint32_t left = player._playerdata->arrExpeditionLastHpMPrecent[i];
-            members[i]->SetHpPercent(static_cast<float>(left) / GameDataConfig::_fHPMillionPercent);
+            members[i]->SetHpPercent(static_cast<float>(left / GameDataConfig::_fHPMillionPercent));
         } else if (map && block) {
             members[i]->SetHpPercent(map->GetBlockExtDataMonsterHPPercent(block->_xBlock, block->_yBlock, i));
         }

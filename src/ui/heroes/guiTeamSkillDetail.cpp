@@ -100,8 +100,8 @@ void guiTeamSkillDetail::UpdateRacePage(uint32_t bond) {
     for (int32_t race = eRaceHuman; race < eRaceMax; ++race) {
         SetText(page, Format("Image (race)/TextMeshPro Text ({0})", race), names[race].GetText());
     }
-    FormatFill(page, "TextMeshPro Text (desc)", Tables()->GetGameConfig()->_fRestrainDamageAddon * 100,
-               names[eRaceGod].GetText());
+    FormatFill(page, "TextMeshPro Text (desc)",
+               static_cast<float>(Tables()->GetGameConfig()->_fRestrainDamageAddon * 100), names[eRaceGod].GetText());
     for (uint32_t level = 1; level <= kBondLevels; ++level) {
         const Node* row = page->Require(Format("Image (fetters)/Image ({0})", level));
         SetShown(row, "Image (noactive)", level != bond);
