@@ -13,47 +13,13 @@
 #include "net/transport/SocketManager.h"
 #include "net/wire/Encrypt.h"
 #include "net/wire/Messages.h"
-#include "net/wire/SocialRecords.h"
 #include "pilot/Pilot.h"
+#include "support/ServerFrames.h"
 
 namespace tarnvale {
 namespace {
 
 constexpr int kFramesPerBatch = 1000;
-
-// A readable message of each command that the server sends.
-std::vector<std::unique_ptr<MSG_INFO>> Messages() {
-    std::vector<std::unique_ptr<MSG_INFO>> messages;
-    auto& roles = static_cast<MSG_INFO_ROLELIST&>(*messages.emplace_back(std::make_unique<MSG_INFO_ROLELIST>()));
-    roles._arrInfo = {std::make_shared<_stRoleSynch>()};
-    auto& rank = static_cast<MSG_INFO_RANK_LIST&>(*messages.emplace_back(std::make_unique<MSG_INFO_RANK_LIST>()));
-    rank.listRankInfo = {std::make_shared<_stRankPlayerBase>()};
-    auto& friends =
-        static_cast<MSG_INFO_FRIEND_LIST&>(*messages.emplace_back(std::make_unique<MSG_INFO_FRIEND_LIST>()));
-    friends.listFriends = {std::make_shared<_stPlatformFriend>()};
-    auto& mail = static_cast<MSG_INFO_MAIL&>(*messages.emplace_back(std::make_unique<MSG_INFO_MAIL>()));
-    mail.listMailHeader = {std::make_shared<_stMailHeader>()};
-    messages.push_back(std::make_unique<MSG_INFO_FEEL>());
-    auto& action = static_cast<MSG_INFO_ACTION&>(*messages.emplace_back(std::make_unique<MSG_INFO_ACTION>()));
-    action.usAction = actionSetWeekHeroId;
-    action.uData1 = 42;
-    auto& talk = static_cast<MSG_INFO_TALK&>(*messages.emplace_back(std::make_unique<MSG_INFO_TALK>()));
-    talk.listTalkInfo = {std::make_shared<_stTalkInfo>()};
-    messages.push_back(std::make_unique<MSG_INFO_COPYMAP_ACTION>());
-    return messages;
-}
-
-// The longest start of the body that cannot be read, so that a broken frame fails as late as it can.
-Bytes CutShort(MSG_INFO& message) {
-    Bytes body = message.BuffFromServer().ToArray();
-    for (body.pop_back();; body.pop_back()) {
-        try {
-            message.Debuff(body);
-        } catch (const MalformedMessage&) {
-            return body;
-        }
-    }
-}
 
 // The signed-in client, whose connection is moved from its sandbox to a server that the benchmark speaks for.
 struct Receiver : Pilot {
@@ -87,7 +53,7 @@ struct Receiver : Pilot {
 
 void MalformedFrames(benchmark::State& state) {
     static Receiver receiver;
-    const auto messages = Messages();
+    const auto messages = ServerMessages();
     MSG_INFO& message = *messages.at(static_cast<size_t>(state.range(0)));
     const bool broken = state.range(1) != 0;
     const Bytes body = broken ? CutShort(message) : message.BuffFromServer().ToArray();

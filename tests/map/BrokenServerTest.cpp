@@ -2,46 +2,19 @@
 #include <ctime>
 
 #include "LevelFixture.h"
+#include "engine/host/Http.h"
 #include "net/transport/MessageCenter.h"
+#include "support/ServerFrames.h"
 
 namespace tarnvale {
 namespace {
 
 using Frames = std::vector<std::pair<eProtocalCommand, Bytes>>;
 
-// The longest start of the body that cannot be read.
-Bytes CutShort(MSG_INFO& message) {
-    Bytes body = message.BuffFromServer().ToArray();
-    for (body.pop_back();; body.pop_back()) {
-        try {
-            message.Debuff(body);
-        } catch (const MalformedMessage&) {
-            return body;
-        }
-    }
-}
-
 // One message of each command the server sends, every one cut short.
 Frames CutShort() {
-    MSG_INFO_ROLELIST roles;
-    roles._arrInfo = {std::make_shared<_stRoleSynch>()};
-    MSG_INFO_RANK_LIST rank;
-    rank.listRankInfo = {std::make_shared<_stRankPlayerBase>()};
-    MSG_INFO_FRIEND_LIST friends;
-    friends.listFriends = {std::make_shared<_stPlatformFriend>()};
-    MSG_INFO_MAIL mail;
-    mail.listMailHeader = {std::make_shared<_stMailHeader>()};
-    MSG_INFO_TALK talk;
-    talk.listTalkInfo = {std::make_shared<_stTalkInfo>()};
-    MSG_INFO_COPYMAP_ACTION dungeon;
-    MSG_INFO_FEEL feel;
-    MSG_INFO_ACTION action;
-    action.usAction = actionSetWeekHeroId;
     Frames frames;
-    for (MSG_INFO* message :
-         std::initializer_list<MSG_INFO*>{&roles, &rank, &friends, &mail, &talk, &dungeon, &feel, &action}) {
-        frames.emplace_back(message->Command(), CutShort(*message));
-    }
+    for (const auto& message : ServerMessages()) frames.emplace_back(message->Command(), CutShort(*message));
     return frames;
 }
 
@@ -70,6 +43,8 @@ TEST_F(BrokenServer, AStormOfBadFramesPassesInOneStepWhileTheWalkGoesOnAndTheLos
 #endif
     Log::Deliver();
     EXPECT_EQ(std::exchange(exceptions, {}).size(), 2000u);
+    // Every trace differs from the one before it, so only the limit of the run holds the uploads back.
+    EXPECT_EQ(Http::PendingCount(), 10u);
     EXPECT_EQ(Data().idWeekHero, 42u);
     EXPECT_NE(LocalPlayer()->GetPosition(), before);
     EXPECT_TRUE(screens.waiting);
