@@ -17,6 +17,8 @@ DELAY_SECONDS = 0.150
 SPREAD_SECONDS = 0.100
 # The road takes about two and a half minutes through the relay; a stall shows as this running out.
 PATIENCE_SECONDS = 300
+STARTUP_SECONDS = 60
+STOP_SECONDS = 10
 # What the client logs when it loses the connection and when a connect succeeds.
 LOST = "需要重新链接！"
 CONNECTED = "链接成功！"
@@ -79,6 +81,18 @@ class Relay:
             pass
 
 
+async def stop(process):
+    """Ends a program that may have ended already, and kills it when it does not end in a few seconds."""
+    if process.returncode is not None:
+        return
+    process.terminate()
+    try:
+        await asyncio.wait_for(process.wait(), STOP_SECONDS)
+    except asyncio.TimeoutError:
+        process.kill()
+        await process.wait()
+
+
 def road_without_restart(journey):
     lines = journey.read_text().splitlines()
     flags = lines[0].removeprefix("#!").split()
@@ -101,7 +115,7 @@ async def main():
             programs / "tarnvale-sandbox", "--data", scratch / "sandbox", "--role", role, "--seed", "1",
             "--port", "0", "--web-port", "0", "--listed-port", str(game_port), stdout=asyncio.subprocess.PIPE)
         try:
-            ready = (await asyncio.wait_for(sandbox.stdout.readline(), 60)).decode().strip()
+            ready = (await asyncio.wait_for(sandbox.stdout.readline(), STARTUP_SECONDS)).decode().strip()
             found = re.match(r"ready http://127\.0\.0\.1:(\d+) game port (\d+)$", ready)
             assert found, f"the sandbox did not start: {ready!r}"
             web.target, game.target = (int(port) for port in found.groups())
@@ -114,13 +128,11 @@ async def main():
             try:
                 answers, log = await asyncio.wait_for(pilot.communicate(), PATIENCE_SECONDS)
             except asyncio.TimeoutError:
-                pilot.kill()
-                await pilot.wait()
+                await stop(pilot)
                 raise AssertionError(f"the road did not end within {PATIENCE_SECONDS} s")
             took = time.monotonic() - started
         finally:
-            sandbox.terminate()
-            await sandbox.wait()
+            await stop(sandbox)
             await web.close()
             await game.close()
 
