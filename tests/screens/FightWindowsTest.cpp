@@ -81,7 +81,12 @@ TEST_F(FightWindows, ASweepPassesTheFloorAndOpensTheNext) {
     Tap(kInfo + "Button(Sweep)");
     pilot->Showing(kResult + "Image (win)");
     EXPECT_EQ(Record().arrActivityPassStep[eActivityTypeTower], 1);
-    Do("run 1\ntap 640,690\nexpect \"" + kInfo + "Image (Level)\" \"Floor 2\"\nmirror");
+    Do("run 1\ntap 640,690\nexpect \"" + kInfo + "Image (Level)\" \"Floor 2\"");
+    // The banner counts down from the new floor, one sign a floor, whatever lies below the first.
+    const std::string signs = kContext + "Image (NewTowerLevel)/Image (floor)/Image/";
+    for (const auto& [sign, text] : {std::pair{0, "Floor 2"}, {1, "Floor 1"}, {2, "Floor 0"}})
+        Do(Format("expect \"{0}Image ({1})/TextMeshPro Text\" \"{2}\"", signs, sign, text));
+    Do("mirror");
 }
 
 TEST_F(FightWindows, ABorrowedHeroCostsAUseAndDealsFirst) {

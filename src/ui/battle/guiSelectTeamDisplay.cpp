@@ -294,7 +294,6 @@ void guiSelectTeam::ShowNewTowerLevelTip(_eActivityType activity) {
     for (int32_t i = 0; i < int32_t{kFloorsOnBanner}; ++i) {
         Node* sign = floors->Require(Format("Image/Image ({0})", i));
         SetText(sign, kLabel, GameTxt(eGTDLevelTitle, next - i));
-        SetShown(sign, next - i > 0);
     }
     SetShown(Require(kFloorBanner), true);
     Replay(floors);
