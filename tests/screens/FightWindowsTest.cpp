@@ -2,9 +2,12 @@
 #include "data/tables/CampaignLevelConfig.h"
 #include "data/tables/GameDataConfig.h"
 #include "data/tables/GodEquipmentConfig.h"
+#include "data/tables/MolinDataConfig.h"
 #include "data/tables/RobotConfig.h"
 #include "data/tables/XGameplayDataConfig.h"
+#include "engine/controls/Text.h"
 #include "net/transport/SocketManager.h"
+#include "net/wire/Messages.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
@@ -107,6 +110,30 @@ TEST_F(FightWindows, ABorrowedHeroCostsAUseAndDealsFirst) {
     EXPECT_EQ(LocalPlayer()->GetSkillCardInfoByIdx(0)->idMolin, IRole::kTemporaryUnitId);
     pilot->Showing(kResult + "Image (win)", 120);
     Do("mirror");
+}
+
+TEST_F(FightWindows, TheTutorialsBorrowingIsFreeAndLeavesTheWindowAsDrawn) {
+    EditRecord([](_stPlayerData& data) { data.ucTowerHelpHeroMask = 0; });
+    OpenCampaign(5);
+    const std::string power = kInfo + "Image (vs)/Text(MyPower)";
+    const std::string before = pilot->Showing(power)->Require<Text>()->PlainText();
+    std::vector<uint16_t> sent;
+    SocketManager::Instance()->divertSends = [&](eProtocalCommand, const Bytes& bytes) {
+        MSG_INFO_ACTION action;
+        action.DebuffFromClient(bytes);
+        sent.push_back(action.usAction);
+    };
+    Gui()->GetSelectTeam()->HelpClickHelper();
+    Gui()->GetSelectTeam()->HelpSelectHelper();
+    SocketManager::Instance()->divertSends = nullptr;
+
+    const IMolin* borrowed = LocalPlayer()->GetTeamMember(IRole::kTemporaryUnitId);
+    ASSERT_TRUE(borrowed);
+    EXPECT_EQ(borrowed->GetData()->id, 1008u);
+    EXPECT_EQ(Record().ucTowerHelpHeroMask, 0) << "no use is charged before the tenth level";
+    EXPECT_EQ(sent, std::vector<uint16_t>{});
+    // The power on show is the one drawn before the hero came; the next redraw counts it.
+    EXPECT_EQ(pilot->Showing(power)->Require<Text>()->PlainText(), before);
 }
 
 TEST_F(FightWindows, RobotRulesBringInAWardOrReinforcements) {
