@@ -196,6 +196,20 @@ TEST_F(FightWindows, WithoutAnOpponentNoBattleIsSetUp) {
     EXPECT_NE(App()->GetCurrentGameSceneType(), eGSTBattle);
 }
 
+TEST_F(FightWindows, TheCountDownStartsAfreshAtEveryOpening) {
+    const std::string label = kInfo + "Button(Go)/TextMeshPro Text";
+    OpenWithRobot(eActivityTypeGuildBoss, 100, 100);
+    const std::string fight = pilot->Showing(label)->Require<Text>()->PlainText();
+    pilot->Run(2.01f);
+    EXPECT_EQ(pilot->Showing(label)->Require<Text>()->PlainText(), "(43)" + fight);
+    // The count left by the last visit is not shown for the first second of the next.
+    Gui()->HideWnd(eUISelectTeamType);
+    OpenWithRobot(eActivityTypeGuildBoss, 100, 100);
+    EXPECT_EQ(pilot->Showing(label)->Require<Text>()->PlainText(), fight);
+    pilot->Run(1.01f);
+    EXPECT_EQ(pilot->Showing(label)->Require<Text>()->PlainText(), "(44)" + fight);
+}
+
 TEST_F(FightWindows, AnUnansweredChallengeLeavesNothingBehind) {
     OpenWithRobot(eActivityTypeGuildBoss, 100, 100);
     SocketManager::Instance()->divertSends = [](eProtocalCommand, const Bytes&) {};
