@@ -93,18 +93,9 @@ void HealthBar::FindCamera() {
     _mainCam = battleCamera ? battleCamera->GetNode()->GetComponent<Camera>() : nullptr;
 }
 
-void HealthBar::FaceCamera() {
-    if (_mainCam) GetNode()->SetRotation(_mainCam->GetNode()->Rotation());
-}
-
-// Once more last in the frame: a tapped card turns its hero between two fixed steps, and the bar would swing along.
-void HealthBar::OnLateUpdate() {
-    FaceCamera();
-}
-
 void HealthBar::OnFixedUpdate() {
     if (!_mainCam) return FindCamera();
-    FaceCamera();
+    GetNode()->SetRotation(_mainCam->GetNode()->Rotation());
     if (!_owner) return;
     if (_owner->GetOwner()) UpdateFill(*_owner);
     ShowNewStatuses(*_owner);

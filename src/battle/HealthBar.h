@@ -32,7 +32,6 @@ public:
 
     void Configure(const Element& element);
     void OnFixedUpdate() override;
-    void OnLateUpdate() override;
 
     UnitRef _owner;
     Handle<WorldImage> _hpBar;
@@ -47,7 +46,6 @@ public:
 
 private:
     void FindCamera();
-    void FaceCamera();
     void UpdateFill(const IMolin& unit);
     void ShowTrail(float fill);
     void ShowNewStatuses(const IMolin& unit);
