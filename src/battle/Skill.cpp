@@ -14,9 +14,9 @@
 #include "battle/SkillHit.h"
 #include "battle/Status.h"
 #include "core/base/AudioManager.h"
+#include "core/base/GobalFun.h"
 #include "data/DataManager.h"
 #include "data/tables/SkillDataConfig.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "model/IRole.h"
 
@@ -144,7 +144,7 @@ void Skill::SayKOLine() const {
     const Node* model = _owner->GetTransform();
     const ModelInfo* info = model ? model->GetComponent<ModelInfo>() : nullptr;
     if (!info || info->_arrKOSkillTalk.empty()) return;
-    const int32_t line = Random::Cosmetic().Range(0, static_cast<int32_t>(info->_arrKOSkillTalk.size()));
+    const int32_t line = GobalFun::GetRandom(0, static_cast<int32_t>(info->_arrKOSkillTalk.size()));
     Audio()->Play(AudioUI, info->_arrKOSkillTalk[line]);
 }
 
