@@ -120,6 +120,17 @@ TEST_F(Visuals, AReusedPlainProjectileStillFlies) {
     EXPECT_EQ(Lost(foe), 1500u);
 }
 
+TEST_F(Visuals, AShotWhoseArcherIsGoneEndsOnArrivalAndHarmsNobody) {
+    TestUnit& archer = AddUnit(*ours, {-3, 0, 0});
+    const SkillAttackCfg attack{&foe, eSkillTypeActive, Teach(archer)._id, 0};
+    const Handle<Node> shot = effects.ShootMagicBall(&archer, &foe, nullptr, attack)->GetNode();
+    std::erase_if(ours->GetTeamList(), [&archer](const auto& unit) { return unit.get() == &archer; });
+    Play(1);
+    EXPECT_TRUE(effects._listFx.empty()) << "it would otherwise cling to its target";
+    EXPECT_FALSE(shot->IsActiveSelf());
+    EXPECT_EQ(Lost(foe), 0u);
+}
+
 TEST_F(Visuals, AStatusEffectShowsForItsSkillAndEndsWithTheStatus) {
     AnimCallback& driver = *AddUnit(*ours, {}, "mage").GetAnimCallback();
     const uint32_t id = Give(foe, eStatusTypeXDamange)->_id;

@@ -111,6 +111,14 @@ TEST_F(Widgets, AFingerTurnsAModelTwoThirdsAsFastAsTheMouseOverTheSamePath) {
     EXPECT_TRUE(Input::Touches().front().ended) << "a lifted finger still counts in its last frame";
     scene.Advance();
     EXPECT_TRUE(Input::Touches().empty());
+
+    ModelStage tapped;
+    Input::Post({Type::PointerMove, {900, 500}});
+    Input::Post({Type::PointerDown, {900, 500}});
+    scene.Advance();
+    EXPECT_EQ(tapped.TurnByDrag(), 0) << "a press that lands far from where the pointer was is no drag";
+    Input::Post({Type::PointerUp, {900, 500}});
+    scene.Advance();
 }
 
 TEST_F(Widgets, AMeshDrawsEachPartWithTheMaterialOfItsSlot) {
