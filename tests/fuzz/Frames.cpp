@@ -20,7 +20,8 @@ bool Reads(const Bytes& body) {
     }
 }
 
-// A body that its record cannot read is only logged and dropped; the faults worth finding are in readable ones.
+// Every body meets its record's reader here, broken ones too. One that cannot be read is only logged and dropped
+// by the client, so just the readable ones go on to the handlers, where any exception logged is a finding.
 bool Readable(const sSocketData& frame) {
     switch (frame._protocallType) {
         case _MSG_ROLELIST: return Reads<MSG_INFO_ROLELIST>(frame._data);
