@@ -139,6 +139,22 @@ TEST_F(Widgets, AMeshDrawsEachPartWithTheMaterialOfItsSlot) {
     EXPECT_EQ(painter.parts, (std::vector<std::pair<size_t, Color>>{{3, Color::Red()}, {6, Color::Blue()}}));
 }
 
+TEST_F(Widgets, ADisabledButtonFadesAndLosesItsLabelsOutline) {
+    Node* node = Build(R"~(<button size="100" color="#FF0000"><uiButtonDisable/>
+        <text name="TextMeshPro Text" color="#00FF00" outline="2" outline-color="#0000FF"/></button>)~");
+    auto* look = node->Require<uiButtonDisable>();
+    const Text* label = node->Require<Text>("TextMeshPro Text");
+    look->SetDisable(true, true);
+    EXPECT_TRUE(node->Require<Button>()->IsInteractable());
+    EXPECT_EQ(node->Require<Image>()->GetColor(), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(label->GetColor(), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(label->Outline().width, 0);
+    look->SetDisable(false);
+    EXPECT_EQ(label->GetColor(), Color(0, 1, 0, 1));
+    EXPECT_EQ(label->Outline().width, 2);
+    EXPECT_EQ(label->Outline().color, Color(0, 0, 1, 1));
+}
+
 TEST_F(Widgets, ZeroPeriodsAndEmptyListsAreHarmless) {
     Node* node = Build(R"(<scroll size="100"><node name="Content"><uiPicAnim/></node><image name="I">
         <node/><uiPicAnim interval="0"/><uiAutoRotation seconds="0"/><uiColorSelecter colors="#f00"/></image>

@@ -10,6 +10,12 @@
 
 namespace tarnvale {
 
+/// What a label's font material adds around its glyphs.
+struct TextOutline {
+    float width = 0;
+    Color color = Color::Black();
+};
+
 /// A label, with markup (see `RichText`) unless rich="false". It stays inside its rectangle by shrinking, or with
 /// fit="width", "height" or "both" sizes its node instead. It is laid out again only when text, style or size change.
 class Text : public Graphic {
@@ -29,6 +35,8 @@ public:
     void SetFontSize(float size);
     void SetAlign(TextAlign align);
     void SetOutline(float width, const Color& color);
+    void SetOutline(const TextOutline& outline) { SetOutline(outline.width, outline.color); }
+    TextOutline Outline() const { return {_outline, _outlineColor}; }
 
     /// On one line, or wrapped at the node's width; neither shrinks.
     float PreferredWidth() const;

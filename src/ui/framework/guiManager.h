@@ -8,6 +8,7 @@
 #include "core/base/Singleton.h"
 #include "core/screens/FrameworkScreens.h"
 #include "core/screens/QualityColors.h"
+#include "engine/controls/Text.h"
 #include "ui/framework/uiGameWnd.h"
 
 namespace tarnvale {
@@ -63,6 +64,10 @@ public:
 #undef WINDOW
     uiTouch* GetUITouch() const {
         return _uiTouch;
+    }
+    /// The plain look that a disabled button's label takes.
+    const TextOutline& GetNormalFontMaterial() const {
+        return _matFontNormalMaterial;
     }
 
     // Tips, floating texts and transitions.
@@ -150,6 +155,7 @@ private:
     std::array<Slot, eWndMax> _arrWnd;
     Image* _mask = nullptr;
     Node* _tfBattleScrenTxtNode = nullptr;
+    TextOutline _matFontNormalMaterial;
     Node* _txtScreenTxtNode = nullptr;
     Node* _tfBattleTip = nullptr;
     uiTouch* _uiTouch = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/ButtonWidgets.h"
 
 #include "ui/framework/Nodes.h"
+#include "ui/framework/guiManager.h"
 
 namespace tarnvale {
 
@@ -26,7 +27,10 @@ void uiButtonDisable::Configure(const Element& element) {
 void uiButtonDisable::Bind() {
     _cOrgButton = GetNode()->Require<Image>()->GetColor();
     _txtTxt = GetNode()->Find<Text>(kLabel);
-    if (_txtTxt) _cOrgText = _txtTxt->GetColor();
+    if (_txtTxt) {
+        _cOrgText = _txtTxt->GetColor();
+        _matOrg = _txtTxt->Outline();
+    }
     _tfMask = GetNode()->Find("disable");
 }
 
@@ -36,7 +40,11 @@ void uiButtonDisable::SetDisable(bool bDisable, bool bInteractable, bool bGrayMa
     Image* image = GetNode()->Require<Image>();
     image->SetColor(bDisable ? _cButton : *_cOrgButton);
     if (bGrayMaterial) image->SetGray(bDisable);
-    if (_txtTxt) _txtTxt->SetColor(bDisable ? _cText : _cOrgText);
+    if (_txtTxt) {
+        _txtTxt->SetColor(bDisable ? _cText : _cOrgText);
+        const TextOutline plain = Gui() ? Gui()->GetNormalFontMaterial() : TextOutline{};
+        _txtTxt->SetOutline(bDisable ? plain : _matOrg);
+    }
     if (_tfMask) _tfMask->SetActive(bDisable);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/controls/Button.h"
+#include "engine/controls/Text.h"
 
 // Each is added in a layout by its class name, inside a button; the attributes are named beside it.
 namespace tarnvale {
@@ -22,8 +23,9 @@ public:
 private:
     void Bind();
 
-    Color _cButton{1, 1, 1, 0.75f};
-    Color _cText{1, 1, 1, 0.75f};
+    Color _cButton{1, 1, 1, 0.5f};
+    Color _cText{1, 1, 1, 0.5f};
+    TextOutline _matOrg;
     std::optional<Color> _cOrgButton;
     Color _cOrgText;
     Text* _txtTxt = nullptr;
