@@ -230,7 +230,8 @@ TEST_F(DialogsTest, RewardsQueueInOneDialogAndTipsGoBeneathIt) {
         heights.push_back(grid->Size().y / grid->Parent()->Size().y);
         reward->OnClickClose();
     }
-    EXPECT_EQ(heights, (std::vector<float>{2, 2, 1}));
+    // Each long list doubles the grid again; a short one leaves it as it was.
+    EXPECT_EQ(heights, (std::vector<float>{2, 4, 4}));
     // All the coins fly as one effect, which then cleans up after itself.
     const Node* effects = Overlay().GetNode()->Require("Image (Collect)");
     EXPECT_EQ(effects->ChildCount(), 1);

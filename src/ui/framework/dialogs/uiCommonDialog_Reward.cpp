@@ -37,7 +37,6 @@ void uiCommonDialog_Reward::OnCreate() {
         _arrHeaders.push_back(reward->Require(name));
     _scroll = reward->Require<ScrollView>("Image (Items)");
     _tfItemGrid = _scroll->Content();
-    _fGridHeight = _tfItemGrid->Size().y;
     _arrRewardItemSlots = RequireAll<Button>(_tfItemGrid, "uiSlot ({0})/uiSlot", kSlots);
     _arrRewardItemSlotsEffect = RequireAll(_tfItemGrid, "uiSlot ({0})/Effect", kSlots);
     CloseOnClick("");
@@ -70,8 +69,9 @@ void uiCommonDialog_Reward::ShowItemList(const ItemList& listItem, uint32_t idGa
         SetShown(_arrRewardItemSlotsEffect[i], false);
         if (!used) continue;
         const Item& item = *listItem[i];
-        ShowItemSlot(_arrRewardItemSlots[i], listItem[i]);
-        SetText(slot, "Caption", item.GetData() ? item.GetData()->getName() : "");
+        UpdateItemSlot(_arrRewardItemSlots[i], listItem[i].get());
+        _arrRewardItemSlots[i]->onClick.RemoveAll();
+        _arrRewardItemSlots[i]->onClick.Add([this, shown = listItem[i]] { OnClickItem(shown.get()); });
         SetShown(slot, "Light", IsPrecious(item));
         MarkBonus(slot, header, item, uClearFuncOrRandomFlag, idExtra, uAddonMask);
     }
@@ -103,11 +103,10 @@ void uiCommonDialog_Reward::MarkBonus(const Node* slot, const Node* header, cons
 void uiCommonDialog_Reward::FitGrid(size_t count) {
     const bool scrolls = count > kSlotsInView;
     _scroll->SetVertical(scrolls);
-    _scroll->StopMovement();
-    _tfItemGrid->SetSize({_tfItemGrid->Size().x, scrolls ? 2 * _fGridHeight : _fGridHeight});
-    _scroll->SetOffset(Vec2(0));
-    // The view is two lines high; a single line goes in its middle.
-    _scroll->GetNode()->SetAnchoredPosition({0, count > kSlotsInLine ? 0 : -_fGridHeight / 4});
+    if (!scrolls) return;
+    // Each long list doubles the grid again, also one that was queued behind another.
+    _tfItemGrid->SetSize({_tfItemGrid->Size().x, 2 * _tfItemGrid->Size().y});
+    _tfItemGrid->SetLocalPosition({0, -120, 0});
 }
 
 void uiCommonDialog_Reward::ShowOneByOne() {

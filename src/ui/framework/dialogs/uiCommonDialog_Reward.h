@@ -35,7 +35,6 @@ private:
     std::vector<Node*> _arrHeaders;
     ScrollView* _scroll = nullptr;
     Node* _tfItemGrid = nullptr;
-    float _fGridHeight = 0;
     std::vector<Button*> _arrRewardItemSlots;
     std::vector<Node*> _arrRewardItemSlotsEffect;
 
