@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/app/GameApplication.h"
+#include "core/kernel/GameKernel.h"
 #include "data/tables/ItemDataConfig.h"
 #include "engine/base/Strings.h"
 #include "model/Item.h"
@@ -202,6 +203,8 @@ Json Check(Pilot& pilot, const Arguments& arguments) {
 Json Mirror(Pilot& pilot, const Arguments&) {
     pilot.Run(1);
     if (!LocalPlayer()) throw CommandFailure("the game has not been entered");
+    // The server counts the time online as it answers a heartbeat, so let an answer on its way arrive first.
+    pilot.RunUntil([] { return !Kernel()->IsFeelAwaited(); }, Pilot::kShortWait);
     // Some replies leave the power figures for later, while a sign-in always works them out.
     LocalPlayer()->CalaculateTeamAttr();
     const Json believed = PlayerState();

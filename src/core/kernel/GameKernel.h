@@ -178,6 +178,8 @@ public:
     uint32_t _uSevrerUpdateForceExitTimes = 0;
 
     bool IsEnterGame() const { return _bEnterGame; }
+    /// A heartbeat has gone out and its reply, which counts the time online, has not come yet.
+    bool IsFeelAwaited() const { return _fFeelTimeLeave <= 0; }
     // Seconds spent in the game during this run.
     float GetTodayOnlineTime() const { return _fTodayOnlineTime; }
 
