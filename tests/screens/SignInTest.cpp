@@ -64,7 +64,7 @@ protected:
     }
 
     static void Answer(const std::string& body) {
-        Window().Request_LoginAccount_Finish({}, {HttpState::Finished, 200, "OK", body}, LoginAction::kTyped);
+        Window().Request_LoginAccount_Finish({}, {HttpState::Finished, 200, "OK", body});
     }
 
     static std::string LastCodeSent() {
@@ -130,7 +130,7 @@ TEST_F(SignInTest, AGuestComesBackByPasswordWhichIsNeverKeptInTheClear) {
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_EQ(Gui()->GetNode()->Require<InputField>(Path("Image (AccountLogin)/password"))->GetText(), "");
 
-    Window().Request_LoginAccount_Finish({}, {HttpState::Finished, 500, "Oops", password}, LoginAction::kDelete);
+    Window().Request_LoginAccount_Finish({}, {HttpState::Finished, 500, "Oops", password});
     pilot->Run(0.1f);
     EXPECT_THAT(log, HasSubstr("500-Oops"));
     EXPECT_THAT(log, Not(HasSubstr(password)));
@@ -266,7 +266,7 @@ TEST_F(SignInTest, ExitingToLoginKeepsTheTipOverlay) {
     Do("signin");
 }
 
-TEST_F(SignInTest, DeletingTakesTenPressesAndAFailureIsNotHidden) {
+TEST_F(SignInTest, DeletingTakesTenPressesAndAFailureOffersARetry) {
     SignIn();
     Channel()->ShowAccountWnd(eAccountWndInfo);
     const std::string button = "Image (AccountInfo)/Button (Unregister)";
@@ -275,6 +275,8 @@ TEST_F(SignInTest, DeletingTakesTenPressesAndAFailureIsNotHidden) {
     for (int press = 2; press <= 9; ++press) Tap(button);
     EXPECT_EQ(TextOf(button + "/TextMeshPro Text"), "Delete account(1)");
 
+    // With no good reply to go on with, the failure stays on screen.
+    Prefs::DeleteKey("KX_ACCOUNT_LAST_SLINFO");
     const std::string root = Net()->GetUrlRoot();
     Net()->SetUrlRoot(root + "/nowhere");
     Tap(button);
@@ -302,9 +304,9 @@ TEST_F(SignInTest, RefusalsAndGarbageGetTheirDialog) {
     StartAtPanels();
     const std::string success = R"({"result":"success","servertime":1,"rolelist":[],"account":"",)";
     const std::tuple<std::string, std::string, bool> cases[] = {
-        {R"(<html>password=hunter22)", GameTxt(9012), false},
-        {R"({"result":"success","password":"hunter22"})", GameTxt(9012), false},
-        {success + R"("serverlist":"[[1,2]]"})", GameTxt(9012), false},
+        {"<html><b>Bad gateway</b>", GameTxt(9012) + "<html><b>Bad gateway</b>", false},
+        {R"({"result":"success"})", GameTxt(9012) + R"({"result":"success"})", false},
+        {success + R"("serverlist":"[[1,2]]"})", GameTxt(9012) + success + R"("serverlist":"[[1,2]]"})", false},
         {R"({"result":"error","message":"sorry, ip too more"})", GameTxt(9004), false},
         {R"({"result":"error","message":"phonereg-codeerror3"})", GameTxt(9027), false},
         {R"({"result":"stop","updatetip":"See example.cn"})", GameTxt(9001) + "See example.cn", true},
@@ -333,20 +335,23 @@ TEST_F(SignInTest, AFailedOrSlowReplyGetsTheDialog) {
                                      {HttpState::Error, 0, "Couldn't connect to server"},
                                      {HttpState::Finished, 502, "Bad Gateway", "password=hunter22"}};
     for (const HttpResponse& failure : failures) {
-        Window().Request_LoginAccount_Finish({}, failure, LoginAction::kTyped);
+        Window().Request_LoginAccount_Finish({}, failure);
         EXPECT_EQ(TextOf(kMessage), GameTxt(9000)) << NameOf(failure.state) << " " << failure.statusCode;
         EXPECT_FALSE(Window().HasAccount());
     }
 
-    // Once a sign-in has succeeded, its reply stands in for a sign-in that cannot reach the service, but never
-    // answers a request for a code or a deletion.
+    // Once a sign-in has succeeded, its reply stands in for any request of the kind that cannot reach the service,
+    // whether it signs in, asks for a code or deletes the account.
     Prefs::SetString("KX_ACCOUNT_LAST_SLINFO",
                      Network::EncodeBase64(R"({"result":"stop","updatetip":"kept","account":""})"));
+    const std::string root = Net()->GetUrlRoot();
+    Net()->SetUrlRoot(root + "/nowhere");
     for (const char* action : {LoginAction::kTyped, LoginAction::kSendCode, LoginAction::kDelete}) {
-        Window().Request_LoginAccount_Finish({}, failures[0], action);
-        const bool signIn = action == LoginAction::kTyped;
-        EXPECT_EQ(TextOf(kMessage), signIn ? GameTxt(9001) + "kept" : GameTxt(9000)) << action;
+        Window().Request_LoginAccount(action, kPhone, "");
+        pilot->Run(1);
+        EXPECT_EQ(TextOf(kMessage), GameTxt(9001) + "kept") << action;
     }
+    Net()->SetUrlRoot(root);
 }
 
 TEST_F(SignInTest, ARegionRootMustBeASafeAddress) {
@@ -359,6 +364,13 @@ TEST_F(SignInTest, ARegionRootMustBeASafeAddress) {
         EXPECT_EQ(Net()->GetUrlRoot(), root);
         EXPECT_FALSE(Window().IsNeedAnti());
     }
+}
+
+// Else the sign-in would wait for a region for ever, with nothing to press.
+TEST_F(SignInTest, AnUnreadableRegionReplyAsksAgain) {
+    StartAtPanels();
+    Window().Request_RegionUrl_Finish(DecodeServiceReply("<html>busy</html>"));
+    EXPECT_EQ(TextOf(kMessage), GameTxt(9000));
 }
 
 TEST_F(SignInTest, ListsTheServersWithAllPingsOrNone) {

@@ -72,9 +72,7 @@ public:
     bool isPhoneLogin() const;
 
     void Request_RegionUrl_Finish(const Json& reply);
-    /// `action` is that of the request being answered.
-    void Request_LoginAccount_Finish(const HttpRequest& request, const HttpResponse& response,
-                                     const std::string& action);
+    void Request_LoginAccount_Finish(const HttpRequest& request, const HttpResponse& response);
     void OnRequestWechatLoginFinish(const Json& reply);
     void OnRequestProtected18Finish(const Json& reply);
     void OnRequestAccountForgetFinish(const Json& reply);

@@ -66,18 +66,17 @@ void StoreReply(Json reply) {
 
 }  // namespace
 
-void guiKXAccount::Request_LoginAccount_Finish(const HttpRequest& request, const HttpResponse& response,
-                                               const std::string& action) {
+// A request that cannot reach the service goes on with the last good reply, whatever it asked for.
+void guiKXAccount::Request_LoginAccount_Finish(const HttpRequest& request, const HttpResponse& response) {
     const bool fresh = OnRequestFinish(request, response, eLoginRequestError);
-    const bool isSignIn = action != LoginAction::kSendCode && action != LoginAction::kDelete;
-    const std::string text = fresh ? response.body : isSignIn ? Prefs::GetString(kLastReplyKey) : "";
+    const std::string text = fresh ? response.body : Prefs::GetString(kLastReplyKey);
     if (text.empty()) return;
     ClearServerListInfo();
     try {
         OnLoginReply(DecodeServiceReply(text), fresh);
     } catch (const MalformedReply& fault) {
         Log::Error("the login reply is malformed: {0}", fault.what());
-        ShowCommonTip(GameTxt(eKXALoginErrorCatch));
+        ShowCommonTip(Format("{0}{1}", GameTxt(eKXALoginErrorCatch), Literal(response.body)));
     }
 }
 

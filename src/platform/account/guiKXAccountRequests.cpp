@@ -94,8 +94,8 @@ void guiKXAccount::Request_LoginAccount(const std::string& action, const std::st
                                       {"openid", openId},
                                       {"openkey", openKey},
                                       {"signtoken", Encoding::ToValidUtf8(Network::ASCIIOR_ENC(GetUUID()))}};
-    Post(Net()->GetUrlRoot(), request, [this, action](const HttpRequest& sent, const HttpResponse& response) {
-        Request_LoginAccount_Finish(sent, response, action);
+    Post(Net()->GetUrlRoot(), request, [this](const HttpRequest& sent, const HttpResponse& response) {
+        Request_LoginAccount_Finish(sent, response);
     });
 }
 
