@@ -2,10 +2,11 @@
 
 #include "platform/ChannelInterface.h"
 
+#include <stdexcept>
+
 #include "core/base/Settings.h"
 #include "data/DataManager.h"
 #include "data/GameText.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Device.h"
 #include "net/session/Network.h"
@@ -41,8 +42,8 @@ std::string ChannelInterface::CallActivity(const std::string& method, std::initi
     try {
         return _activity->Call(method, given);
     } catch (const std::exception& failure) {
-        Log::Error("the platform call {0} failed: {1}", method, failure.what());
-        return {};
+        // The operation that made the call ends, and the log says which call it was.
+        throw std::runtime_error(Format("the platform call {0} failed: {1}", method, failure.what()));
     }
 }
 
@@ -56,9 +57,11 @@ void ChannelInterface::CallAndroidVoidFunc(const std::string& method, Argument a
 
 bool ChannelInterface::CallAndroidFuncB(const std::string& method, Argument a, Argument b, Argument c) {
     const std::string answer = CallActivity(method, {a, b, c});
+    if (answer.empty()) return false;
     const std::optional<uint32_t> number = ParseNumber<uint32_t>(Trim(answer));
-    if (!number && !answer.empty()) Log::Error("the platform call {0} answered \"{1}\", not a number", method, answer);
-    return number == 1u;
+    if (!number)
+        throw std::runtime_error(Format("the platform call {0} answered \"{1}\", not a number", method, answer));
+    return *number == 1;
 }
 
 std::string ChannelInterface::GetDownloadChannelInfo() {

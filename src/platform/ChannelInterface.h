@@ -33,7 +33,8 @@ public:
     /// Replaces the desktop host, by one that must outlive its use.
     void SetActivity(HostActivity* activity) { _activity = activity; }
 
-    // Calls pass the arguments before the first missing one. A failure is logged and answers empty text or false.
+    // Calls pass the arguments before the first missing one. A failed call, or a yes or no that is not a number,
+    // throws, and so ends whatever operation made it.
 
     std::string CallAndroidFunc(const std::string& method, Argument a = {}, Argument b = {}, Argument c = {});
     void CallAndroidVoidFunc(const std::string& method, Argument a = {}, Argument b = {}, Argument c = {},

@@ -428,16 +428,20 @@ TEST_F(SignInTest, SeveralRolesAreOfferedForChoice) {
     EXPECT_EQ(LocalPlayer()->GetName(), "Second");
 }
 
-TEST_F(SignInTest, TheBridgeSurvivesABadHost) {
+// A host that fails ends the operation that called it, and so does a yes or no that is not a number.
+TEST_F(SignInTest, ABadHostEndsTheCallThatReachedIt) {
     Start();
     Channel()->SetActivity(&activity);
     Channel()->CallAndroidFunc("Gap", "a", std::nullopt, "c");
     EXPECT_THAT(activity.calls["Gap"], testing::ElementsAre("a"));
-    EXPECT_EQ(Channel()->CallAndroidFunc("Broken"), "");
-    for (const std::string answer : {"1", "2", "yes", ""}) {
+    EXPECT_THROW(Channel()->CallAndroidFunc("Broken"), std::runtime_error);
+    EXPECT_THROW(Channel()->CallAndroidVoidFunc("Broken"), std::runtime_error);
+    for (const std::string answer : {"1", "2", ""}) {
         activity.answers["Ask"] = answer;
-        EXPECT_EQ(Channel()->CallAndroidFuncB("Ask"), answer == "1");
+        EXPECT_EQ(Channel()->CallAndroidFuncB("Ask"), answer == "1") << answer;
     }
+    activity.answers["Ask"] = "yes";
+    EXPECT_THROW(Channel()->CallAndroidFuncB("Ask"), std::runtime_error);
 }
 
 TEST_F(SignInTest, TheChannelDecidesTheRegionUntilTheServiceDoes) {
