@@ -111,7 +111,7 @@ private:
     /// without a player, and when the server is not listed.
     Json DescribeRoleToChannel();
     void VerifyChannelOrder(bool bRetry);
-    void ShareOnceWritten(uint32_t pollsLeft);
+    void ShareOnceWritten();
 
     HostActivity* _activity = nullptr;
     std::string _szChannel;

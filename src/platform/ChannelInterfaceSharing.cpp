@@ -11,7 +11,6 @@ namespace tarnvale {
 namespace {
 
 constexpr float kFilePollSeconds = 0.1f;
-constexpr uint32_t kFilePolls = 50;
 
 bool HasHouseAd() {
     return Gui()->GetKXAd() && Gui()->GetKXAd()->IsAdReady();
@@ -21,17 +20,15 @@ bool HasHouseAd() {
 
 void ChannelInterface::SharedScreentshot() {
     AtEndOfFrame([this] {
-        if (CaptureScreenshot()) ShareOnceWritten(kFilePolls);
+        if (CaptureScreenshot()) ShareOnceWritten();
     });
 }
 
-void ChannelInterface::ShareOnceWritten(uint32_t pollsLeft) {
+void ChannelInterface::ShareOnceWritten() {
     const std::string path = ScreenshotPath();
     if (!IsFileUnavailable(path)) return CallAndroidVoidFunc("UCKXShared", GetShareExtendTxt(), path);
     Log::Warning("file locked");
-    // A picture that never appears is given up on rather than waited for all the run.
-    if (pollsLeft > 0)
-        Invoke("ShareOnceWritten", kFilePollSeconds, [this, pollsLeft] { ShareOnceWritten(pollsLeft - 1); });
+    Invoke("ShareOnceWritten", kFilePollSeconds, [this] { ShareOnceWritten(); });
 }
 
 bool ChannelInterface::IsFileUnavailable(const std::string& path) {
