@@ -47,9 +47,9 @@ void guiAbyssLand::UpdateUIInfo() {
     const size_t current = CurrentArea(areas, step, _UI_MAX_CELL_ - 1);
     const size_t end = std::max(current + 1, kAreasShown);
     for (size_t i = 0; i < _arrAbyssLand.size(); ++i) {
-        const bool shown = i + kAreasShown >= end && i < end && i < areas.size();
+        const bool shown = i + kAreasShown >= end && i < end;
         _arrAbyssLand[i]->SetActive(shown);
-        if (shown) UpdateArea(i, step, i == current);
+        if (shown && i < areas.size()) UpdateArea(i, step, i == current);
     }
 }
 
