@@ -256,6 +256,18 @@ TEST_F(DungeonWindows, ATileWithoutAPictureLeavesNoOldOneShowing) {
     EXPECT_TRUE(std::ranges::none_of(floors->Children(), &Node::IsActiveSelf));
 }
 
+TEST_F(DungeonWindows, TheLevelBannerFadesInWhiteAndGoes) {
+    Enter();
+    const std::string banner = "Window(Nolve)/LevelTips";
+    Gui()->GetNolveWnd()->ShowLevelTips("Again");
+    const Text* text = pilot->Showing(banner + "/TextMeshPro Text")->Require<Text>();
+    EXPECT_EQ(text->GetColor(), (Color{1, 1, 1, 0}));
+    Do("run 1");
+    EXPECT_EQ(text->GetColor(), Color::White());
+    Do("run 2.1");
+    EXPECT_FALSE(Shows(banner));
+}
+
 TEST_F(DungeonWindows, ATalkersNameCarriesNoMarkup) {
     Enter();
     _stTalkInfo line;
