@@ -307,6 +307,8 @@ TEST_F(SignInTest, RefusalsAndGarbageGetTheirDialog) {
         {"<html><b>Bad gateway</b>", GameTxt(9012) + "<html><b>Bad gateway</b>", false},
         {R"({"result":"success"})", GameTxt(9012) + R"({"result":"success"})", false},
         {success + R"("serverlist":"[[1,2]]"})", GameTxt(9012) + success + R"("serverlist":"[[1,2]]"})", false},
+        {R"({"result":"success","servertime":1,"account":"g7","password":"hunter22"})",
+         GameTxt(9012) + R"({"result":"success","servertime":1,"account":"g7","password":""})", false},
         {R"({"result":"error","message":"sorry, ip too more"})", GameTxt(9004), false},
         {R"({"result":"error","message":"phonereg-codeerror3"})", GameTxt(9027), false},
         {R"({"result":"stop","updatetip":"See example.cn"})", GameTxt(9001) + "See example.cn", true},

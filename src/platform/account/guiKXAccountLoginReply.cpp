@@ -64,6 +64,14 @@ void StoreReply(Json reply) {
     Prefs::Save();
 }
 
+// The tip shows the reply as it came, but a password in it is the player's secret and stays off the screen.
+std::string ShownBody(const std::string& body) {
+    Json reply = DecodeServiceReply(body);
+    if (!reply.Has("password")) return body;
+    reply.Set("password", "");
+    return reply.Dump();
+}
+
 }  // namespace
 
 // A request that cannot reach the service goes on with the last good reply, whatever it asked for.
@@ -76,7 +84,7 @@ void guiKXAccount::Request_LoginAccount_Finish(const HttpRequest& request, const
         OnLoginReply(DecodeServiceReply(text), fresh);
     } catch (const MalformedReply& fault) {
         Log::Error("the login reply is malformed: {0}", fault.what());
-        ShowCommonTip(Format("{0}{1}", GameTxt(eKXALoginErrorCatch), Literal(response.body)));
+        ShowCommonTip(Format("{0}{1}", GameTxt(eKXALoginErrorCatch), Literal(ShownBody(response.body))));
     }
 }
 
