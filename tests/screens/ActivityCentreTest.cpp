@@ -200,17 +200,25 @@ TEST_F(ActivityCentre, TheDiceBoardNeverStaysBlocked) {
     EXPECT_TRUE(CanRoll()) << "hidden during a walk";
 }
 
-TEST_F(ActivityCentre, ALapEndsOnTheFirstSquareAndShowsItsPrizeOnce) {
-    for (const uint32_t roll : {3u, 5u}) {
+TEST_F(ActivityCentre, ALapEndsOnTheFirstSquareAndShowsItsPrizeOnlyWhenTheRollEndsThere) {
+    // From square 23 a roll of 3 ends the lap with its last step; a roll of 5 ends it with two steps left over.
+    for (const auto& [roll, prize] : {std::pair{3u, true}, std::pair{5u, false}}) {
+        SCOPED_TRACE(roll);
         Record().ucDiceStep = 23;
+        Record().ucDiceLoopTimes = 4;
         Open(guiRirActivity::kMonthTab, guiRirActivity::kDice);
         Roll();
+        Record().ucDiceLoopTimes = 5;
         Centre().OnDiceResult(roll, {Item::ForDisplay(eMoneyCoin, 5)});
         pilot->Run(2.8f);
         EXPECT_FALSE(Gui()->IsWndShow(eUICommonType));
+        EXPECT_TRUE(CanRoll());
+        EXPECT_EQ(
+            In("Image (month)/Image (dice)/Image (Info)/Image (loop)")->Require<Text>("TextMeshPro Text")->GetText(),
+            "5");
         pilot->Run(0.5f);
-        EXPECT_TRUE(Gui()->IsWndShow(eUICommonType));
-        Do("run 2\ntap 640,690\nrun 2");
+        EXPECT_EQ(Gui()->IsWndShow(eUICommonType), prize);
+        if (prize) Do("run 2\ntap 640,690\nrun 2");
         EXPECT_FALSE(Gui()->IsWndShow(eUICommonType));
         const Node* board = In("Image (month)/Image (dice)/Image (blocks)");
         EXPECT_EQ(board->Require("Image (local)")->LocalPosition(),

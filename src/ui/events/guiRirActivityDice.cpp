@@ -150,17 +150,18 @@ void guiRirActivity::OnDiceResult(uint32_t uStepAdd, const std::vector<std::shar
 
 void guiRirActivity::DiceGoStep() {
     if (!LocalPlayer()) return;
-    --_uDiceStep;
-    // A lap ends on square 0, whatever is left of the roll.
-    if (++_uCurrentDiceStep >= kSquares) {
-        _uCurrentDiceStep = _uDiceStep = 0;
-        _btnMonthDiceGo->SetInteractable(true);
-    }
-    if (_uDiceStep == 0) {
+    if (_uDiceStep-- == 1) {
         _uCurrentDiceLoop = Record().ucDiceLoopTimes;
         Invoke(kResultCall, kStepTime, [this] { Month_Dice_Delay_ShowResult(); });
     } else {
         Invoke(kStepCall, kStepTime, [this] { DiceGoStep(); });
+    }
+    // A lap ends on square 0 and drops what is left of the roll; the prize shows only when the last step ended it.
+    if (++_uCurrentDiceStep >= kSquares) {
+        CancelDiceWalk();
+        _uCurrentDiceLoop = Record().ucDiceLoopTimes;
+        _btnMonthDiceGo->SetInteractable(true);
+        _uCurrentDiceStep = 0;
     }
     Month_Dice_UpdateUIInfo(true);
 }
