@@ -462,6 +462,22 @@ TEST_F(Items, AGodWeaponKeepsItsTabsAndLogsEveryGemSlotLeftWithoutACell) {
         In(eUIGodWeaponInfoType, "Image (info)/Image (Common)/Image(attr)/Cell (4)/Image (slot)")->IsActiveSelf());
 }
 
+TEST_F(Items, AGodWeaponShownAgainOpensWithoutThePanelsOfTheOneBefore) {
+    // Left open, they would choose a hero or a gem for a slot that the player picked on another weapon.
+    Data().arrGodEquipmentLevel[1] = 1;
+    Edit(Tables()->GetGodEquipmentConfig()->GetData(1, 1)).uBlessingMax = 1;
+    Gui()->ShowWnd(eUIGodWeaponInfoType, 1);
+    guiGodEquipmentInfo* window = Gui()->GetGodEquipmentInfoWnd();
+    window->OnClickBlessSlot(0);
+    window->ShowGemCompose(0);
+    for (const char* panel : {"Image (Select)", "Image (GemCompose)"})
+        ASSERT_TRUE(In(eUIGodWeaponInfoType, panel)->IsActiveSelf()) << panel;
+    Gui()->HideWnd(eUIGodWeaponInfoType);
+    Gui()->ShowWnd(eUIGodWeaponInfoType, 2);
+    for (const char* panel : {"Image (Select)", "Image (GemCompose)"})
+        EXPECT_FALSE(In(eUIGodWeaponInfoType, panel)->IsActiveSelf()) << panel;
+}
+
 using GodWeaponJourney = ClientFixture;
 
 TEST_F(GodWeaponJourney, AWeaponIsActivatedOnceItsAbyssLevelIsCleared) {
