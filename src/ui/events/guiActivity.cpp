@@ -76,6 +76,8 @@ void guiActivity::UpdateCell(uint32_t idx, const ActivityData& base, const _stPl
     SetShown(cell, "TextMeshPro Text (name)/Image (active)", selected);
     SetShown(cell, "Image (cloud)", !selected);
     SetShown(cell, "TextMeshPro Text (waittime)", !IsOpenToday(current));
+    // The next frame's count-down takes its place.
+    if (!IsOpenToday(current)) SetText(cell, "TextMeshPro Text (waittime)", base.gtOpenTimeDesc.GetText());
     SetShown(cell, "new", IsOpenToday(current) && TriesLeft(data, current) > 0);
     if (selected) UpdateSelection(base, current, TriesLeft(data, current));
 }
