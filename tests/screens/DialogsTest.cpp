@@ -4,6 +4,7 @@
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MissionActivityConfig.h"
 #include "data/tables/MolinDataConfig.h"
+#include "engine/assets/Template.h"
 #include "engine/host/Device.h"
 #include "map/screens/guiWorld.h"
 #include "model/Molin.h"
@@ -291,6 +292,21 @@ TEST_F(DialogsTest, ARewardSlotActsBeforeItsClickSoundWhateverItsLook) {
     window->UpdateRewardSlot(*reward, std::array{slot});
     slot->onClick.Fire();
     EXPECT_EQ(window->log, "item sound ");
+}
+
+TEST_F(DialogsTest, AnOverlayWithoutSomeOfItsNodesLosesOnlyTheirEffects) {
+    Node* node = LoadTemplate("layouts/framework/ScreenTip")->Build(Gui()->GetNode());
+    for (const char* path : {"loading", "Image (Top)/Image (CollectTag)"}) node->Require(path)->Destroy();
+    auto* overlay = node->AddComponent<guiScreenTip>();
+    node->SetActive(true);
+    overlay->ShowNetworkLoading(true, 3);
+    EXPECT_FALSE(overlay->isNetworkLoading());
+    overlay->AddDelayCollect(Coins(2));
+    overlay->ShowDelayCollect();
+    EXPECT_EQ(node->Require("Image (Collect)")->ChildCount(), 0);
+    overlay->ShowTips("Still here", Color::White());
+    EXPECT_TRUE(node->Require("Widget/Image (tip)")->IsActiveSelf());
+    node->Destroy();
 }
 
 TEST_F(DialogsTest, BannerLinesScrollOneAfterAnother) {

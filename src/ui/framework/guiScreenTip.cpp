@@ -21,6 +21,7 @@ constexpr float kBannerSpeed = 100;
 constexpr float kBannerHoldPace = 220;
 constexpr float kBannerQuietSeconds = 30;
 constexpr float kFightValueSeconds = 1;
+const std::string kFlyFolder = "layouts/framework/";
 /// Longer than any flight takes.
 constexpr float kFlySeconds = 3;
 constexpr uint32_t kSkillStars = 3;
@@ -70,11 +71,12 @@ void guiScreenTip::OnCreate() {
     _txtFightValueDown = Require<Text>("Widget/TextMeshPro Text(fightvaluedown)");
     _txtServerUpdateTip = Require<Text>("Widget/TextMeshPro Text(updatetip)");
     _tfStatusInfo = Require("Widget/Image(StatusInfo)");
-    _tfLoading = Require("loading");
-    _tfCollect = Require("Image (Collect)");
-    _tfCollectTag = Require("Image (Top)/Image (CollectTag)");
-    _tfCollectAdventureTag = Require("Image (Top)/Image (CollectAdventureTag)");
-    _tfCollectAdventureSkillPoint = Require("Image (Top)/Image (CollectSkillPoint)");
+    // Without these only their own effect is lost: the wait indicator, the flights, the bag fly.
+    _tfLoading = GetNode()->Find("loading");
+    _tfCollect = GetNode()->Find("Image (Collect)");
+    _tfCollectTag = GetNode()->Find("Image (Top)/Image (CollectTag)");
+    _tfCollectAdventureTag = GetNode()->Find("Image (Top)/Image (CollectAdventureTag)");
+    _tfCollectAdventureSkillPoint = GetNode()->Find("Image (Top)/Image (CollectSkillPoint)");
     _tfSkillExtraUpgrade =
         OnClick("Image (SkillExtraUpgrade)", [this] { OnClickCloseSkillExtralUpgrade(); })->GetNode();
 }
@@ -163,7 +165,8 @@ void guiScreenTip::DelayShowOqiTV() {
 }
 
 Node* guiScreenTip::CreateFlyEffect(const std::string& name) {
-    Node* effect = Instantiate(LoadTemplate("layouts/framework/" + name), _tfCollect);
+    if (!_tfCollect) return nullptr;
+    Node* effect = Instantiate(LoadTemplate(kFlyFolder + name), _tfCollect);
     if (effect) effect->DestroyAfter(kFlySeconds);
     return effect;
 }
@@ -189,22 +192,30 @@ void guiScreenTip::AddDelayCollect(const ItemList& listItem) {
 
 void guiScreenTip::ShowDelayCollect() {
     if (_listCollectDelayItem.empty()) return;
+    // With a tag missing the items stay queued for a later fly.
+    if (!_tfCollectTag || !_tfCollectAdventureTag || !_tfCollectAdventureSkillPoint) return;
     CancelInvoke("HideCollectTag");
     Invoke("HideCollectTag", 1.5f, [this] { HideCollectTag(); });
+    const ItemList items = std::exchange(_listCollectDelayItem, {});
+    const Template* fly = LoadTemplate(kFlyFolder + "Collect");
+    if (!fly || !_tfCollect) return;
 
     Node* tag = App()->IsInAdventure() ? _tfCollectAdventureTag : _tfCollectTag;
-    Tween::KillAll(tag);
-    tag->SetActive(true);
-    tag->SetLocalScale(1);
-    Tween::ShakeScale(tag, 1, Vec3(0.5f), 10).SetDelay(0.7f);
-    Audio()->Play(AudioUI, "ui_collect_002");
-    for (const auto& item : std::exchange(_listCollectDelayItem, {})) FlyToBag(*item, tag);
+    for (size_t i = 0; i < items.size(); ++i) {
+        FlyToBag(*items[i], fly, tag);
+        if (i != 0) continue;
+        Audio()->Play(AudioUI, "ui_collect_002");
+        Tween::KillAll(tag);
+        Tween::ShakeScale(tag, 1, Vec3(0.5f), 10).SetDelay(0.7f);
+    }
 }
 
-void guiScreenTip::FlyToBag(const Item& item, Node* tag) {
-    Node* effect = CreateFlyEffect("Collect");
-    if (!effect) return;
+void guiScreenTip::FlyToBag(const Item& item, const Element* fly, Node* tag) {
+    Node* effect = Instantiate(fly, _tfCollect);
+    effect->DestroyAfter(kFlySeconds);
     effect->SetName(Format("C_{0}", item.GetData()->_id));
+    tag->SetActive(true);
+    tag->SetLocalScale(1);
     const Vec2 screen = ScreenSize();
     const auto width = static_cast<int32_t>(screen.x);
     const int32_t scatter = GobalFun::GetRandom(0, width / 5) - width / 10;
@@ -213,12 +224,14 @@ void guiScreenTip::FlyToBag(const Item& item, Node* tag) {
 }
 
 void guiScreenTip::HideCollectTag() {
-    for (Node* tag : {_tfCollectTag, _tfCollectAdventureTag, _tfCollectAdventureSkillPoint}) tag->SetActive(false);
+    for (Node* tag : {_tfCollectTag, _tfCollectAdventureTag, _tfCollectAdventureSkillPoint}) {
+        if (tag) tag->SetActive(false);
+    }
     if (Gui()->IsWndShow(eUINolveType)) Gui()->GetHelpWnd()->OnCollectHCoinFinish();
 }
 
 void guiScreenTip::ClearCollectEffect() {
-    _tfCollect->DestroyChildren();
+    if (_tfCollect) _tfCollect->DestroyChildren();
 }
 
 void guiScreenTip::ShowNetworkLoading(bool bShow, float fMaxTime) {

@@ -8,6 +8,8 @@
 
 namespace tarnvale {
 
+class Element;
+
 class Image;
 class Sprite;
 
@@ -71,7 +73,7 @@ private:
     void ShowNextMessage(int32_t idxSkin);
     void OnScorllTextFinish();
     void DelayShowOqiTV();
-    void FlyToBag(const Item& item, Node* tag);
+    void FlyToBag(const Item& item, const Element* fly, Node* tag);
     Node* CreateFlyEffect(const std::string& name);
     void ShowFightValueRise(int32_t nFrom, int32_t nTo);
     void UpdateServerCountdown();
