@@ -18,6 +18,11 @@ void guiRename::OnCreate() {
     OnClick("Image(Context)/NewRole/NameInput/Button (Create)", [this] { OnClickRename(); });
 }
 
+void guiRename::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
+    Gui()->BringToFront(this);
+    uiGameWnd::Show(nData1, nData2, nData3);
+}
+
 void guiRename::OnClickRandomPlayerName() {
     _txtNewRoleInputName->SetText(Tables()->GetRandomName());
 }

@@ -10,6 +10,7 @@ class InputField;
 class guiRename : public uiGameWnd {
 public:
     void OnCreate() override;
+    void Show(int32_t nData1, int32_t nData2, int32_t nData3) override;
     void OnClickRandomPlayerName();
     void OnClickRename();
 

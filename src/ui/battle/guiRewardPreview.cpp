@@ -120,6 +120,7 @@ void guiRewardPreview::OnCreate() {
 }
 
 void guiRewardPreview::Show(int32_t kind, int32_t extra, int32_t nData3) {
+    Gui()->BringToFront(this);
     uiGameWnd::Show(kind, extra, nData3);
     _uExtData1 = kind;
     _uExtData2 = extra;

@@ -49,6 +49,7 @@ std::vector<Dialog*> guiCommon::OpenDialogs() const {
 }
 
 void guiCommon::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
+    Gui()->BringToFront(this);
     uiGameWnd::Show(nData1, nData2, nData3);
     if (nData1 > eCDTNotCallShowCommonInfoBegin)
         ShowCommonInfo(static_cast<_eCommonDialogType>(nData1), nData2, nData3);

@@ -10,14 +10,6 @@
 #include "ui/framework/widgets/PhoneHeadAdjust.h"
 
 namespace tarnvale {
-namespace {
-
-/// These open one another in either direction, so the one shown last lies on top.
-constexpr std::array kStackedWindows{eUIHeroBookType, eUICommonType, eUIRewardPreviewType, eUIHelpGotoType,
-                                     eUIHelpUseType,  eUIRenameType, eUIItemDescType};
-
-}  // namespace
-
 std::array<guiManager::Recipe, eWndMax>& guiManager::Recipes() {
     static std::array<Recipe, eWndMax> recipes;
     return recipes;
@@ -84,11 +76,13 @@ bool guiManager::IsWndShow(eUIGameWndType type) {
 }
 
 void guiManager::ShowWnd(eUIGameWndType type, int32_t nData1, int32_t nData2, int32_t nData3) {
-    uiGameWnd* window = GetWnd(type);
-    if (!window) return;
-    if (std::ranges::count(kStackedWindows, type) != 0)
-        window->GetNode()->SetSiblingIndex(_txtScreenTxtNode->SiblingIndex() - 1);
-    window->Show(nData1, nData2, nData3);
+    if (uiGameWnd* window = GetWnd(type)) window->Show(nData1, nData2, nData3);
+}
+
+void guiManager::BringToFront(const uiGameWnd* window) {
+    // A description embedded in another window is not the table's and stays where it is.
+    if (!window || GetWnd(window->GetUIType()) != window || !_txtScreenTxtNode) return;
+    window->GetNode()->SetSiblingIndex(_txtScreenTxtNode->SiblingIndex() - 1);
 }
 
 void guiManager::HideWnd(eUIGameWndType type, int32_t nData1) {

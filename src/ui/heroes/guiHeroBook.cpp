@@ -46,6 +46,7 @@ void guiHeroBook::OnCreate() {
 }
 
 void guiHeroBook::Show(int32_t kind, int32_t reopen, int32_t nData3) {
+    Gui()->BringToFront(this);
     uiGameWnd::Show(kind, reopen, nData3);
     _nExtData1 = kind;
     _nExtData2 = reopen;

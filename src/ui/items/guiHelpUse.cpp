@@ -27,6 +27,7 @@ void guiHelpUse::OnCreate() {
 }
 
 void guiHelpUse::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
+    Gui()->BringToFront(this);
     uiGameWnd::Show(nData1, nData2, nData3);
     _nExtData1 = nData1;
     _nExtData2 = nData2;

@@ -98,6 +98,11 @@ void guiItemDesc::OnCreate() {
     }
 }
 
+void guiItemDesc::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
+    Gui()->BringToFront(this);
+    uiGameWnd::Show(nData1, nData2, nData3);
+}
+
 void guiItemDesc::OnClickClose() {
     // A side panel has no window to hide; asking to hide a closed dialog only refreshes the badges.
     Gui()->HideWnd(eUIItemDescType);

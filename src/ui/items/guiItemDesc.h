@@ -19,6 +19,7 @@ public:
     static constexpr size_t _UI_SKILL_UPGRADESTARS_ = 3;
 
     void OnCreate() override;
+    void Show(int32_t nData1, int32_t nData2, int32_t nData3) override;
     bool IsPopAnimationEffect() override { return true; }
     void OnClickClose() override;
 
