@@ -1,4 +1,5 @@
 #include "data/RoleAttr.h"
+#include "data/tables/GameDataConfig.h"
 #include "data/tables/GodEquipmentConfig.h"
 #include "data/tables/ItemDataConfig.h"
 #include "data/tables/MolinDataConfig.h"
@@ -166,6 +167,22 @@ TEST_F(Items, AGoodsRaceComesFromItsShopWordButNotFromTheDungeonsStock) {
         const std::string line = Read(eUIItemDescType, "Image(equipment)/Scroll/Content/TextMeshPro Text (race)");
         EXPECT_EQ(line != GameTxt(eGTDRandomRaceWhenGet), hasRace) << line;
     }
+}
+
+// The line shows the whole part of the percent as the table wrote it, which double precision alone would lose for 29.
+TEST_F(Items, TheRaceBonusShowsTheWholePercentThatTheTableWrote) {
+    const uint32_t idGood = Tables()->GetShopConfig()->_listData.front()._idShop;
+    KXFloat& bonus = Edit(Tables()->GetGameConfig())._fRaceEquipmentAddon;
+    const KXFloat before = bonus;
+    for (const auto& [written, shown] : {std::pair{29.0, "29%"}, {12.5, "12%"}, {30.0, "30%"}}) {
+        bonus = written / 100;
+        Data().arrShopInfo = {};
+        Data().arrShopInfo[eShopTypeNormal][3] = idGood << 16 | eRaceHuman;
+        DescribeItem(Item::ForDisplay(kEpicSword).get(), eUIShopType, idGood);
+        const std::string line = Read(eUIItemDescType, "Image(equipment)/Scroll/Content/TextMeshPro Text (race)");
+        EXPECT_NE(line.find(Format(" {0} ", shown)), std::string::npos) << line;
+    }
+    bonus = before;
 }
 
 TEST_F(Items, SoulStonesAllowAtMostTenSummons) {

@@ -182,8 +182,9 @@ uint32_t guiItemDesc::MatchedRace() const {
 
 std::string guiItemDesc::RaceLine() const {
     const auto known = [](uint32_t race) { return race < eRaceMax ? race : 0; };
-    // The bonus is written in whole percent; in double precision 29 / 100 * 100 falls just short of 29.
-    const int32_t bonus = FloatToInt(std::round(Tables()->GetGameConfig()->_fRaceEquipmentAddon * 100));
+    // The whole part of the percent that the table wrote: in double precision 0.29 x 100 falls just short of 29, which
+    // single precision gives back.
+    const int32_t bonus = FloatToInt(static_cast<float>(Tables()->GetGameConfig()->_fRaceEquipmentAddon * 100));
     if (const uint32_t race = MatchedRace()) return GameTxt(eGTDEquipmentRaceEffectDesc, RaceName(race), bonus);
     uint32_t race = known(_itemShow->GetInfo()->ucRace);
     if (race == 0 && _eFromUI == eUIShopType) race = known(RaceOfGood(_uExtData1));
