@@ -198,6 +198,21 @@ TEST(Assets, TheModelCacheLetsGoOfWhatNothingElseHoldsWhenNextUsed) {
     EXPECT_EQ(LoadModel("cube"), held);
 }
 
+// A level's nodes destroyed in the frame that asks still hold their models until that frame ends.
+TEST(Assets, AReleaseWaitsForTheEndOfTheFrameThatAskedForIt) {
+    Scene scene;
+    scene.Advance(0.02f);
+    auto heldByADyingNode = LoadModel("sphere");
+    const std::weak_ptr<const Model> watched = heldByADyingNode;
+    Assets::ReleaseUnused();
+    LoadModel("plane");
+    EXPECT_FALSE(watched.expired());
+    heldByADyingNode.reset();
+    scene.Advance(0.02f);
+    LoadModel("plane");
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(Scenes, LoadingOneKeepsOnlyTheNodesMarkedToOutliveIt) {
     Scene scene;
     Node* kept = Node::Create("Kept");

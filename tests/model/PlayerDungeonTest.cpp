@@ -72,6 +72,7 @@ TEST_F(PlayerDungeonTest, ARunTakesItsSuppliesInAndBringsTheLootHome) {
 TEST_F(PlayerDungeonTest, EnteringALevelLetsTheAssetsThatNothingUsesGo) {
     const int releases = Assets::Releases();
     StartRun();
+    scene.Advance(Time::kFixedStep);
     EXPECT_EQ(Assets::Releases(), releases + 1);
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 
 namespace tarnvale {
 
@@ -17,6 +19,8 @@ fs::path assetFolder;
 std::multimap<std::string, fs::path> filesByPath;
 int generation = 0;
 int releases = 0;
+/// The frame in which a release was asked for and not yet counted.
+std::optional<uint32_t> releaseFrame;
 
 bool HasExtension(const fs::path& file, std::string_view extension) {
     return EqualsIgnoreCase(file.extension().native(), extension);
@@ -45,11 +49,20 @@ int Assets::Generation() {
     return generation;
 }
 
+// What the asking frame destroyed still holds its assets until that frame ends, so the release counts from the next.
 void Assets::ReleaseUnused() {
-    ++releases;
+    if (!Scene::Exists()) {
+        ++releases;
+        return;
+    }
+    releaseFrame = Time::FrameCount();
 }
 
 int Assets::Releases() {
+    if (releaseFrame && (!Scene::Exists() || Time::FrameCount() != *releaseFrame)) {
+        releaseFrame.reset();
+        ++releases;
+    }
     return releases;
 }
 

@@ -29,7 +29,7 @@ int Generation();
 /// Asks the caches to let go of the assets that nothing else holds any more. Each does so when it is next used, after
 /// what was destroyed in this frame has been freed.
 void ReleaseUnused();
-/// Grows with every `ReleaseUnused`.
+/// Grows with every `ReleaseUnused`, once the frame that asked has ended.
 int Releases();
 
 /// The form in which paths are compared.
