@@ -12,6 +12,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/kit/World.h"
 #include "support/ClientFixture.h"
+#include "ui/battle/guiRewardPreview.h"
 #include "ui/framework/TournamentProgress.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
@@ -307,6 +308,29 @@ TEST_F(DialogsTest, AnOverlayWithoutSomeOfItsNodesLosesOnlyTheirEffects) {
     overlay->ShowTips("Still here", Color::White());
     EXPECT_TRUE(node->Require("Widget/Image (tip)")->IsActiveSelf());
     node->Destroy();
+}
+
+TEST_F(DialogsTest, AWindowOpenedFromAnotherLiesAboveIt) {
+    struct Case {
+        eUIGameWndType opener, opened;
+    };
+    // The dialogs and the describing windows open one another in either direction.
+    const Case cases[] = {{eUIRewardPreviewType, eUICommonType}, {eUICommonType, eUIItemDescType},
+                          {eUIItemDescType, eUICommonType},      {eUIItemDescType, eUIHelpGotoType},
+                          {eUIHelpGotoType, eUIItemDescType},    {eDialogSpinResultType, eUIHeroBookType}};
+    const auto show = [](eUIGameWndType type) {
+        const int32_t data1 = type == eUIRewardPreviewType ? guiRewardPreview::kFirstContest
+                              : type == eUIHelpGotoType    ? eUIShopType
+                                                           : 0;
+        Gui()->ShowWnd(type, data1, type == eUIHelpGotoType ? eMoneyDiamond : 0);
+        return Gui()->GetWnd(type)->GetNode();
+    };
+    for (const auto& [opener, opened] : cases) {
+        const Node* below = show(opener);
+        const Node* above = show(opened);
+        EXPECT_GT(above->SiblingIndex(), below->SiblingIndex()) << opener << " then " << opened;
+        for (eUIGameWndType type : {opener, opened}) Gui()->GetWnd(type)->GetNode()->SetActive(false);
+    }
 }
 
 TEST_F(DialogsTest, BannerLinesScrollOneAfterAnother) {
