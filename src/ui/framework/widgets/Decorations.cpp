@@ -1,6 +1,6 @@
 // Loops that layouts put on their nodes and that run by themselves. No code refers to them: each is added by its class
 // name, with the attributes its Configure reads.
-#include "engine/base/Random.h"
+#include "core/base/GobalFun.h"
 #include "ui/framework/Nodes.h"
 #include "ui/framework/guiManager.h"
 
@@ -18,7 +18,7 @@ protected:
     }
     Tween Loop() const { return Tween::Sequence(GetNode()).SetLoops(Tween::kForever); }
     static float RandomBetween(float low, float high) {
-        return low + static_cast<float>(Random::Cosmetic().Range(0, 100)) / 100 * (high - low);
+        return low + static_cast<float>(GobalFun::GetRandom(0, 100)) / 100 * (high - low);
     }
 };
 
