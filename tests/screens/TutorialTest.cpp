@@ -19,6 +19,18 @@ protected:
     static guiHelp& Help() { return *Gui()->GetHelpWnd(); }
     static GuideHighlightmask& Mask() { return *Help().GetNode()->Require<GuideHighlightmask>("MASK"); }
     static _stPlayerData& Data() { return *LocalPlayer()->GetPlayerData(); }
+
+    /// A newcomer plays the campaign's lessons and enters the first dungeon run, as far as `until` in its lesson.
+    void EnterTheFirstRun(const std::string& until) {
+        SignIn({});
+        Do(R"script(follow 13
+              wait "Window(BattleResult)" 150
+              run 1
+              tap 640,690
+              tap "Window(Spin100)/Image(BG)/Button"
+              tap "Window(SelectTeam)/Image(Context)/Image (Info)/Button(Go)")script");
+        Do("follow " + until);
+    }
 };
 
 TEST_F(Tutorial, EveryStepHasItsWords) {
@@ -164,15 +176,8 @@ TEST_F(Tutorial, ALessonEndsWithTheSession) {
 
 TEST_F(Tutorial, ThePadReachesTheFirstStopAndIsGivenBack) {
     constexpr int32_t kPad = 1;
-    SignIn({});
-    Do(R"script(follow 13
-          wait "Window(BattleResult)" 150
-          run 1
-          tap 640,690
-          tap "Window(Spin100)/Image(BG)/Button"
-          tap "Window(SelectTeam)/Image(Context)/Image (Info)/Button(Go)"
-          follow 15 2
-          follow
+    EnterTheFirstRun("15 2");
+    Do(R"script(follow
           tap "Window(Nolve)/Image (selectmovetype)/Button (select)"
           drag "Touch/Variable Joystick" 250,440 2)script");
     EXPECT_TRUE(Help().IsAt(eHMEFirstAdventure, eHelpCampaignLv1SomeThingTip));
@@ -186,14 +191,7 @@ TEST_F(Tutorial, ThePadReachesTheFirstStopAndIsGivenBack) {
 }
 
 TEST_F(Tutorial, NoArrowLeadsAwayFromTheChestOfRemains) {
-    SignIn({});
-    Do(R"script(follow 13
-          wait "Window(BattleResult)" 150
-          run 1
-          tap 640,690
-          tap "Window(Spin100)/Image(BG)/Button"
-          tap "Window(SelectTeam)/Image(Context)/Image (Info)/Button(Go)"
-          follow 15 11)script");
+    EnterTheFirstRun("15 11");
     const auto arrows = [] { return IGameMap::SceneRoot()->GetComponentsInChildren<BlockCollideDestory>().size(); };
     const size_t before = arrows();
     Do("follow\nrun 1");
