@@ -27,8 +27,6 @@ void uiCommonDialog_QuickIdle::OnCreate() {
     _btnTimeEmpty = OnClick("Image(Context)/Grid (Buttons)/Button (Cool)", [this] { OnClickEmtpy(); });
     CloseOnClick("");
     CloseOnClick("Image(Context)/Image(BG)/Button");
-    // The common window has given these buttons their sound already.
-    _bFirstShow = false;
 }
 
 void uiCommonDialog_QuickIdle::Show(int32_t nData1, int32_t nData2, int32_t nData3) {
