@@ -317,7 +317,8 @@ TEST_F(DialogsTest, AWindowOpenedFromAnotherLiesAboveIt) {
     // The dialogs and the describing windows open one another in either direction.
     const Case cases[] = {{eUIRewardPreviewType, eUICommonType}, {eUICommonType, eUIItemDescType},
                           {eUIItemDescType, eUICommonType},      {eUIItemDescType, eUIHelpGotoType},
-                          {eUIHelpGotoType, eUIItemDescType},    {eDialogSpinResultType, eUIHeroBookType}};
+                          {eUIHelpGotoType, eUIItemDescType},    {eDialogSpinResultType, eUIHeroBookType},
+                          {eUIItemDescType, eUIHeroSelectType}};
     const auto show = [](eUIGameWndType type) {
         const int32_t data1 = type == eUIRewardPreviewType ? guiRewardPreview::kFirstContest
                               : type == eUIHelpGotoType    ? eUIShopType

@@ -45,8 +45,8 @@ public:
     void ShowWnd(eUIGameWndType type, int32_t nData1 = 0, int32_t nData2 = 0, int32_t nData3 = 0) override;
     /// Also refreshes the badges of every window still showing.
     void HideWnd(eUIGameWndType type, int32_t nData1 = 0) override;
-    /// Puts a window above every other, below the floating texts. The dialogs and the windows that describe things
-    /// open one another in either direction, so each of them comes to the front as it shows.
+    /// Puts a window above every other, below the floating texts. The dialogs, the windows that describe things and
+    /// the hero picker open one another in either direction, so each of them comes to the front as it shows.
     void BringToFront(const uiGameWnd* window);
     /// Switches every window off without running its `Hide`.
     void HideAllWnd() override;

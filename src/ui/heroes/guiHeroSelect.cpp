@@ -66,6 +66,8 @@ void guiHeroSelect::OnCreate() {
 }
 
 void guiHeroSelect::Show(int32_t opener, int32_t openerValue, int32_t nData3) {
+    // The item description opens it for a stone of the player's choice and stays open beneath it.
+    Gui()->BringToFront(this);
     uiGameWnd::Show(opener, openerValue, nData3);
     _nExtData1 = opener;
     _nExtData2 = openerValue;
