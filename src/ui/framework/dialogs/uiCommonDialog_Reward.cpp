@@ -51,7 +51,6 @@ void uiCommonDialog_Reward::ShowItemList(const ItemList& listItem, uint32_t idGa
                                          uint32_t idExtra, uint32_t uAddonMask) {
     const bool preview = idGameTxt == kTextPreview;
     if (!preview) Screens().ScreenTip().AddDelayCollect(listItem);
-    CancelAllInvokes();
     Require<Button>("")->SetInteractable(false);
     Invoke("DelayEnableClose", std::min(kRevealInterval * listItem.size() + 0.3f, 1.0f),
            [this] { DelayEnableClose(); });
