@@ -4,6 +4,7 @@
 
 #include "core/base/GobalFun.h"
 #include "data/GameText.h"
+#include "engine/host/Encoding.h"
 #include "engine/host/Prefs.h"
 #include "platform/ChannelInterface.h"
 #include "platform/WebService.h"
@@ -64,12 +65,13 @@ void StoreReply(Json reply) {
     Prefs::Save();
 }
 
-// The tip shows the reply as it came, but a password in it is the player's secret and stays off the screen.
+// The tip shows the reply as it came, Base64 or plain, but a password in it is the player's secret and stays off
+// the screen.
 std::string ShownBody(const std::string& body) {
     Json reply = DecodeServiceReply(body);
     if (!reply.Has("password")) return body;
     reply.Set("password", "");
-    return reply.Dump();
+    return Encoding::FromBase64(body) ? Network::EncodeBase64(reply.Dump()) : reply.Dump();
 }
 
 }  // namespace
