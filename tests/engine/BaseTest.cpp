@@ -58,6 +58,21 @@ TEST(RichText, TagsNestOrStayOpenAndTheRestIsText) {
     EXPECT_EQ(text.markup[3].size, 96);
 }
 
+TEST(RichText, NoncharactersAndAStrayPictureMarkReadAsReplacements) {
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"a\xEF\xBF\xBF\xEF\xBF\xBE", U"a\uFFFD\uFFFD"},
+        {"\xF4\x8F\xBF\xBF\xF0\x9F\xBF\xBE\xEF\xB7\x90", U"\uFFFD\uFFFD\uFFFD"},
+        {"\xEF\xBF\xBC<sprite=3>", U"\uFFFD\uFFFC"},
+        {"\xEF\xBF\xBD\xEF\xB7\xB0\xF4\x8F\xBF\xBD", U"\uFFFD\uFDF0\U0010FFFD"},
+    };
+    for (const auto& [source, expected] : cases) {
+        const RichText text = RichText::Parse(source);
+        EXPECT_EQ(text.characters, expected) << source;
+        for (size_t i = 0; i < text.markup.size(); ++i)
+            EXPECT_EQ(text.markup[i].sprite.has_value(), i == 1 && source.ends_with('>'));
+    }
+}
+
 TEST(RichText, ALiteralSurvivesBeingNestedInFormats) {
     const std::string name = "<color=#f00>{0}</b>";
     const std::string line = Format(Format("<b>{0}</b> won {1}", Literal(name)), "unused", 3);
@@ -79,6 +94,40 @@ TEST(TextLayout, WrapsThenShrinksThenTruncatesToStayInItsBox) {
         EXPECT_TRUE(cut.truncated);
         EXPECT_LE(cut.size.x, 60.1f);
         EXPECT_LE(cut.size.y, 21);
+    }
+}
+
+TEST(TextLayout, DrawsNoncharactersAsReplacementsWrappedOrNotInAnyBox) {
+    const std::string ffff = "\xEF\xBF\xBF";
+    // The characters, counted from 0, where a noncharacter stands.
+    const std::pair<std::string, std::vector<uint32_t>> texts[] = {
+        {ffff + "at the start of a line long enough to wrap", {0}},
+        {"in the middle of" + ffff + "a line long enough to wrap", {16}},
+        {"at the end of a line long enough to wrap" + ffff, {40}},
+        {ffff + ffff + ffff, {0, 1, 2}},
+        {"\xEF\xBF\xBE and \xF4\x8F\xBF\xBF", {0, 6}},
+    };
+    for (const bool wrap : {false, true}) {
+        const TextStyle style{.wrap = wrap};
+        const PlacedGlyph mark = TextLayout::Make("\xEF\xBF\xBD", style, Vec2(0)).glyphs.at(0);
+        ASSERT_NE(mark.index, 0u);
+        for (const Vec2& box : {Vec2(0), Vec2(1), Vec2(200, 60)}) {
+            for (const auto& [text, marks] : texts) {
+                const TextLayout layout = TextLayout::Make(text, style, box);
+                size_t shown = 0;
+                // A truncated layout ends in an ellipsis that stands where the cut fell.
+                for (size_t i = 0; i + layout.truncated < layout.glyphs.size(); ++i) {
+                    const PlacedGlyph& glyph = layout.glyphs[i];
+                    const bool marked = std::ranges::count(marks, glyph.character) > 0;
+                    EXPECT_EQ(marked, glyph.font == mark.font && glyph.index == mark.index)
+                        << text << " at " << glyph.character << " in " << box.x << "x" << box.y;
+                    shown += marked;
+                }
+                if (box == Vec2(0)) {
+                    EXPECT_EQ(shown, marks.size()) << text;
+                }
+            }
+        }
     }
 }
 

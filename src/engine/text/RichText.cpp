@@ -13,6 +13,14 @@ constexpr size_t kLongestTag = 24;
 constexpr int kSmallestSize = 6;
 constexpr int kLargestSize = 96;
 
+/// A noncharacter is for a program's own use and never for a reader: the line breaker takes U+FFFF for the end of
+/// the text. U+FFFC in the text would be taken for a picture. Each is drawn as a character that cannot be shown.
+char32_t Readable(char32_t character) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    const bool noncharacter = (character >= 0xFDD0 && character <= 0xFDEF) || (character & 0xFFFE) == 0xFFFE;
+    return noncharacter || character == RichText::kPicture ? kReplacement : character;
+}
+
 std::optional<Color> ReadColor(std::string_view value) {
     if (value == "red") return Color::Red();
     if (value == "green") return Color::Green();
@@ -43,7 +51,7 @@ public:
                 source.remove_prefix(close + 1);
                 continue;
             }
-            const char32_t character = source[0] == '\t' ? U' ' : FromLiteral(source[0]);
+            const char32_t character = source[0] == '\t' ? U' ' : Readable(FromLiteral(source[0]));
             if (character >= ' ' || character == '\n') Add(character);
             source.remove_prefix(1);
         }

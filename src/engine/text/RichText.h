@@ -29,7 +29,7 @@ struct RichText {
 
     /// Understands <color=#RRGGBB>, <size=N>, <align=left>, <b>, <i> and <s>, closed or not, and <sprite=N>, which is
     /// the picture "text/N". Anything else in angle brackets is text. Control characters other than line feeds are
-    /// dropped.
+    /// dropped; noncharacters (U+FFFE, U+FFFF and the like) and U+FFFC become U+FFFD.
     static RichText Parse(std::string_view source, bool withTags = true);
     /// The text as a reader sees it, without pictures.
     std::string Plain() const;

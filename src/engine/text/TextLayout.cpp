@@ -43,6 +43,7 @@ public:
         static const bool ready = (init_linebreak(), true);
         const size_t count = _text.characters.size();
         _breaks.resize(count);
+        // The parser leaves no U+FFFF, which the breaker would take for the end of the text.
         if (ready && count)
             set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(_text.characters.data()), count, "en",
                                  _breaks.data());
