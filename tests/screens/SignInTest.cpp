@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/app/GameApplication.h"
 #include "core/base/Settings.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/Device.h"
@@ -11,6 +12,7 @@
 #include "platform/WebService.h"
 #include "platform/account/guiKXAccount.h"
 #include "platform/host/HostActivity.h"
+#include "platform/settings/guiSetting.h"
 #include "support/ClientFixture.h"
 #include "support/TempFolder.h"
 #include "ui/framework/Ui.h"
@@ -463,6 +465,39 @@ TEST_F(SignInTest, TheChannelDecidesTheRegionUntilTheServiceDoes) {
     }
     pilot->Showing(Path("Image (SNSLogin)"), Pilot::kLongWait);
     EXPECT_FALSE(Channel()->IsCN());
+}
+
+TEST_F(SignInTest, EachMoveButtonFlipsItsCheckAndTheRefreshMakesThePairAChoiceOfOne) {
+    const auto checked = [](const char* button) {
+        return Gui()
+            ->GetNode()
+            ->Require(Format("Window(Setting)/Image(Context)/Options/{0}/check", button))
+            ->IsActiveSelf();
+    };
+    const auto choose = [](bool joystick) {
+        auto* settings = static_cast<guiSetting*>(Gui()->GetWnd(eUISettingType));
+        joystick ? settings->OnClickJoystick() : settings->OnClickMove();
+    };
+    // Before a role has entered there is nothing to refresh from: only the button's own check moves.
+    StartAtPanels();
+    Gui()->ShowWnd(eUISettingType);
+    for (const bool joystick : {true, true, false}) {
+        const char* button = joystick ? "Button(JoyStick)" : "Button(ClickMove)";
+        const bool before = checked(button);
+        choose(joystick);
+        EXPECT_NE(checked(button), before) << button;
+        EXPECT_EQ(App()->GetMoveOperatorType(), joystick);
+        EXPECT_EQ(Prefs::GetInt(SettingKeys::kMoveOperator), joystick);
+    }
+    Gui()->HideWnd(eUISettingType);
+
+    Do("signin");
+    Gui()->ShowWnd(eUISettingType);
+    for (const bool joystick : {true, true, false, false}) {
+        choose(joystick);
+        EXPECT_EQ(checked("Button(JoyStick)"), joystick);
+        EXPECT_EQ(checked("Button(ClickMove)"), !joystick);
+    }
 }
 
 TEST_F(SignInTest, TheChinaChannelSwitchesAccountsAndHearsOfTheRole) {

@@ -47,6 +47,8 @@ void guiSetting::OnCreate() {
     _soundCheck = _options->Require("Button(sound)/check");
     _graphicCheck = _options->Require("Button(HighGraphic)/check");
     _notchCheck = _options->Require("Button(PhoneHead)/check");
+    _joystickCheck = _options->Require("Button(JoyStick)/check");
+    _clickMoveCheck = _options->Require("Button(ClickMove)/check");
     _music = _options->Require<Slider>("Slider(music)");
     _sound = _options->Require<Slider>("Slider(sound)");
     _arrTeamer = RequireAll<Button>(_info, "Grid(Team)/uiMolinSlot ({0})", kTeamSlots);
@@ -125,8 +127,8 @@ void guiSetting::UpdateUIInfo() {
     const Player* player = LocalPlayer();
     if (!IsShowing() || !player) return;
     const bool joystick = App()->GetMoveOperatorType() != 0;
-    SetShown(_options, "Button(JoyStick)/check", joystick);
-    SetShown(_options, "Button(ClickMove)/check", !joystick);
+    SetShown(_joystickCheck, joystick);
+    SetShown(_clickMoveCheck, !joystick);
     UpdateProfile(*player);
     UpdateDefenceTeam(*player);
 }
@@ -196,7 +198,17 @@ void guiSetting::OnClickPhoneHead() {
     Gui()->SwitchToPhoneHead(notch);
 }
 
-void guiSetting::ChooseMoveControl(int32_t type) {
+void guiSetting::OnClickJoystick() {
+    ChooseMoveControl(_joystickCheck, 1);
+}
+
+void guiSetting::OnClickMove() {
+    ChooseMoveControl(_clickMoveCheck, 0);
+}
+
+/// The refresh then sets both checks from the type, so that the pair is a choice of one.
+void guiSetting::ChooseMoveControl(Node* check, int32_t type) {
+    Flip(check);
     App()->SetMoveOperatorType(type, true);
     if (uiTouch* touch = Gui()->GetUITouch()) touch->UpdateOperatorUI();
     UpdateUIInfo();

@@ -28,8 +28,8 @@ public:
     void OnSoundVoulmeChange(float volume);
     void OnClickHighGraphic();
     void OnClickPhoneHead();
-    void OnClickJoystick() { ChooseMoveControl(1); }
-    void OnClickMove() { ChooseMoveControl(0); }
+    void OnClickJoystick();
+    void OnClickMove();
     void OnClickCopyId();
     void OnClickTeamer(int32_t) {}
     void OnClickAccountService();
@@ -62,7 +62,7 @@ private:
     void BindEditors();
     void ReadPreferences();
     void StorePreferences();
-    void ChooseMoveControl(int32_t type);
+    void ChooseMoveControl(Node* check, int32_t type);
     void UpdateProfile(const Player& player);
     void UpdateDefenceTeam(const Player& player);
     void ShowNameEditor(bool show);
@@ -82,6 +82,8 @@ private:
     Node* _soundCheck = nullptr;
     Node* _graphicCheck = nullptr;
     Node* _notchCheck = nullptr;
+    Node* _joystickCheck = nullptr;
+    Node* _clickMoveCheck = nullptr;
     Slider* _music = nullptr;
     Slider* _sound = nullptr;
     InputField* _nameInput = nullptr;
