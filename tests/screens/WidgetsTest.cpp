@@ -99,8 +99,11 @@ TEST_F(Widgets, AFingerTurnsAModelTwoThirdsAsFastAsTheMouseOverTheSamePath) {
             scene.Advance();
             degrees += stage.TurnByDrag();
         }
-        Input::Post({up, at});
+        // Lifted on the move: that last stretch is no drag, and the spin dies away from this frame on.
+        Input::Post({move, at + Vec2(60, 0)});
+        Input::Post({up, at + Vec2(60, 0)});
         scene.Advance();
+        degrees += stage.TurnByDrag();
         return degrees;
     };
     const float mouse = turn(Type::PointerDown, Type::PointerMove, Type::PointerUp);
@@ -108,7 +111,7 @@ TEST_F(Widgets, AFingerTurnsAModelTwoThirdsAsFastAsTheMouseOverTheSamePath) {
     EXPECT_GT(mouse, 10);
     EXPECT_FLOAT_EQ(finger / mouse, 2.0f / 3);
     ASSERT_EQ(Input::Touches().size(), 1u);
-    EXPECT_TRUE(Input::Touches().front().ended) << "a lifted finger still counts in its last frame";
+    EXPECT_TRUE(Input::Touches().front().ended) << "the input layer keeps a lifted finger for its last frame";
     scene.Advance();
     EXPECT_TRUE(Input::Touches().empty());
 

@@ -79,11 +79,14 @@ void ModelStage::SayJoinLine() const {
 float ModelStage::TurnByDrag() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return 0;
+    // A finger lifted in this frame is no longer down, as a released button is no longer held.
     const std::vector<Input::Touch>& touches = Input::Touches();
-    const bool dragging = Input::IsHeld() || !touches.empty();
+    const auto touch = std::ranges::find(touches, false, &Input::Touch::ended);
+    const bool touching = touch != touches.end();
+    const bool dragging = Input::IsHeld() || touching;
     float input = 0;
-    if (!touches.empty()) {
-        input = touches.front().delta.x / (rotSpeedScalar / 3);
+    if (touching) {
+        input = touch->delta.x / (rotSpeedScalar / 3);
     } else if (!Input::WentDown()) {
         // A pointer that lands far from where it last was, as a pen does, has not dragged that way.
         input = Input::MouseAxis().x;
