@@ -80,6 +80,25 @@ TEST(Framing, ASplitAtAnyByteGivesTheSameFrames) {
     }
 }
 
+TEST(Framing, TheBufferReturnsToItsSmallestSizeAfterALargeFrame) {
+    const Bytes large = DataToBytes(_MSG_ACTION, Bytes(39996, 7));
+    DataBuffer buffer(16384);
+    sSocketData frame;
+    for (int i = 0; i < 2; ++i) buffer.AddBuffer(large);
+    buffer.AddBuffer(std::span(large).first(10));
+    EXPECT_EQ(buffer.GetBuffLength(), 80010u);
+    ASSERT_TRUE(buffer.GetData(frame));
+    EXPECT_EQ(buffer.GetBuffLength(), 40010u);  // what is not yet framed
+    ASSERT_TRUE(buffer.GetData(frame));
+    EXPECT_EQ(buffer.GetBuffLength(), 16384u);
+
+    buffer.AddBuffer(std::span(large).subspan(10));
+    EXPECT_EQ(buffer.GetBuffLength(), 40000u);
+    ASSERT_TRUE(buffer.GetData(frame));
+    EXPECT_EQ(frame._data, Bytes(39996, 7));
+    EXPECT_EQ(buffer.GetBuffLength(), 16384u);
+}
+
 TEST_F(Transport, FramesArriveWholeAcrossReadsAndAWrappingKeyStream) {
     Connect();
     for (uint8_t byte : Bytes{5, 0, 0xEF, 3, 9}) PeerSends({byte});

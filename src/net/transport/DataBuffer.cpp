@@ -15,9 +15,8 @@ Bytes DataToBytes(eProtocalCommand command, std::span<const uint8_t> body) {
     return frame;
 }
 
-DataBuffer::DataBuffer(int32_t minBuffLen) {
-    _buff.reserve(minBuffLen > 0 ? minBuffLen : 1024);
-}
+DataBuffer::DataBuffer(int32_t minBuffLen)
+    : _minBuffLen(minBuffLen > 0 ? static_cast<size_t>(minBuffLen) : 1024), _buff(_minBuffLen) {}
 
 void DataBuffer::AddBuffer(std::span<const uint8_t> data) {
     std::ranges::copy(data, Reserve(data.size()).begin());
@@ -45,7 +44,21 @@ bool DataBuffer::GetData(sSocketData& frame) {
     frame._protocallType = static_cast<eProtocalCommand>(held[2] | held[3] << 8);
     frame._data.assign(held.begin() + Constants::HEAD_LEN, held.begin() + length);
     _consumed += length;
+    ShrinkToHeld();
     return true;
+}
+
+void DataBuffer::ShrinkToHeld() {
+    // A large frame must not keep its memory for the rest of the connection.
+    const size_t held = _end - _consumed;
+    const size_t size = std::max(held, _minBuffLen);
+    if (_buff.size() <= size) return;
+    Bytes smaller(size);
+    std::copy(_buff.begin() + static_cast<ptrdiff_t>(_consumed), _buff.begin() + static_cast<ptrdiff_t>(_end),
+              smaller.begin());
+    _buff = std::move(smaller);
+    _consumed = 0;
+    _end = held;
 }
 
 }  // namespace tarnvale

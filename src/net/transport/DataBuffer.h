@@ -29,8 +29,14 @@ public:
     // Takes the front frame once it is whole. Throws MalformedMessage on a length shorter than the header, after which
     // the stream cannot be framed again.
     bool GetData(sSocketData& frame);
+    /// The bytes it holds memory for.
+    size_t GetBuffLength() const { return _buff.size(); }
 
 private:
+    /// Moves what is not yet framed into a buffer of the smallest size, or of its own size when that is larger.
+    void ShrinkToHeld();
+
+    size_t _minBuffLen;
     /// Framed bytes, then those not yet framed up to `_end`; the rest is room.
     Bytes _buff;
     size_t _consumed = 0;
