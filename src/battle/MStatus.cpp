@@ -135,13 +135,16 @@ void MStatus::RemoveAllDebuffOrBuff(bool bDebuff) {
 }
 
 void MStatus::Process(float dt) {
-    const List statuses = _listStatus;
-    for (const auto& status : statuses) {
-        if (!Holds(*status)) continue;
+    // By index, so that a status put back in place of another during the walk still runs this step.
+    for (size_t index = 0; index < _listStatus.size();) {
+        const std::shared_ptr<Status> status = _listStatus[index];
         const size_t amount = _listStatus.size();
         status->Process(dt);
         if (_listStatus.size() != amount) return;
-        if (!status->_bDestoryFlag || !Holds(*status)) continue;
+        if (!status->_bDestoryFlag || !Holds(*status)) {
+            ++index;
+            continue;
+        }
         if (status->GetType() == eStatusTypeKeepLastHP) {
             _owner->LoseAllHp();
             return;

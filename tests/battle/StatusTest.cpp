@@ -262,6 +262,19 @@ TEST_F(Statuses, AreasFollowWhoIsInside) {
     EXPECT_FALSE(foe.GetStatus()->HasStatus(curse));
 }
 
+TEST_F(Statuses, OnePutBackInPlaceOfAnotherRunsInTheSameStep) {
+    StatusData& brief = NewStatus(eStatusTypeXDamange);
+    brief._uContinueMs = 10;
+    StatusData& renewer = NewPeriodic(eStatusTypeDecHp, {1, 10});
+    Give(foe, renewer);
+    Give(foe, brief);
+    // The renewal replaces the next status by a new copy, which ends within the step.
+    renewer._listAssociatedEffectStatus = {brief._id};
+    Tick(foe);
+    EXPECT_FALSE(foe.GetStatus()->HasStatus(brief._id));
+    EXPECT_EQ(foe.GetStatus()->GetAmount(), 1);
+}
+
 TEST_F(Statuses, TheLastHitPointLastsUntilTheStatusEnds) {
     StatusData& row = NewStatus(eStatusTypeKeepLastHP);
     row._uContinueMs = 500;
