@@ -86,6 +86,7 @@ TEST_F(DungeonRun, ARequestReportsTheExplorersInListOrder) {
     for (size_t i = 0; i < heroes.size(); ++i) heroes[i]->GetInfo()->setAdventureTeamer(i == 0 || i == 2);
     heroes[0]->SetHpPercent(1);
     heroes[2]->SetHpPercent(0.5f);
+    heroes[2]->GetInfo()->uHPMillionPercent = 700000;
     MSG_INFO_COPYMAP_ACTION sent;
     SocketManager::Instance()->divertSends = [&](auto, const Bytes& body) { sent.DebuffFromClient(body); };
     Net()->Request_CopymapAction(LocalPlayer(), true, eCAMove);
@@ -94,6 +95,7 @@ TEST_F(DungeonRun, ARequestReportsTheExplorersInListOrder) {
     EXPECT_EQ(sent.arrHeroId, (Slots{heroes[0]->GetId(), heroes[2]->GetId()}));
     EXPECT_EQ(sent.arrHeroHPMillionPercent[0], 1000000u);
     EXPECT_NEAR(sent.arrHeroHPMillionPercent[1], 500000, 1000);
+    EXPECT_EQ(heroes[2]->GetInfo()->uHPMillionPercent, 700000u) << "the run keeps its own figure";
 }
 
 TEST_F(DungeonRun, TheFirstLevelIsWalkedResumedAndFinished) {

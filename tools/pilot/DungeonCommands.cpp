@@ -115,7 +115,8 @@ Json Wound(Pilot& pilot, const Arguments& arguments) {
     const float share = NumberArgument(arguments[0]);
     for (Molin* hero : heroes) {
         hero->SetHpPercent(share);
-        hero->GetInfo()->uHPMillionPercent = FloatToUInt(share * GameDataConfig::_fHPMillionPercent);
+        // As the game keeps it: the share of whole hit points that the report carries.
+        hero->GetInfo()->uHPMillionPercent = FloatToUInt(hero->GetHpPercent() * GameDataConfig::_fHPMillionPercent);
     }
     Net()->Request_CopymapAction(&player, true, eCAMove);
     pilot.Step();

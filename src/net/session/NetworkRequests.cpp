@@ -34,10 +34,7 @@ void ListExplorersHealth(const Player& player, MSG_INFO_COPYMAP_ACTION& message)
     for (const auto& hero : player._listMolin) {
         if (!hero || !hero->GetInfo()->isAdventureTeamer()) continue;
         message.arrHeroId[slot] = hero->GetId();
-        const uint32_t health = FloatToUInt(hero->GetHpPercent() * kFullHealth);
-        message.arrHeroHPMillionPercent[slot] = health;
-        // The server keeps this figure, which whole hit points have rounded away from the record's.
-        if (!hero->GetInfo()->isAdventureDead()) hero->GetInfo()->uHPMillionPercent = health;
+        message.arrHeroHPMillionPercent[slot] = FloatToUInt(hero->GetHpPercent() * kFullHealth);
         if (++slot == message.arrHeroId.size()) return;
     }
 }
