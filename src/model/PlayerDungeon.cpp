@@ -321,7 +321,8 @@ void Player::AdventureReliveMolin(uint32_t idM) {
 void Player::AdventureTeamAddHP(float fAddPercent) {
     for (Molin* hero : Explorers(*this)) {
         if (hero->_info->isAdventureDead()) continue;
-        hero->SetHpPercent(std::min(1.0f, hero->GetHpPercent() + fAddPercent));
+        // A revival adds its share to the health left, so the hero ends with that health and the share.
+        hero->Relive(fAddPercent);
         StoreHp(*hero);
     }
     PlayFX(kHealEffect);

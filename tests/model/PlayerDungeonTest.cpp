@@ -126,6 +126,11 @@ TEST_F(PlayerDungeonTest, HealingAddsOnceAndLeavesTheDeadToARevival) {
     player->AdventureTeamAddHP(0.25f);
     EXPECT_THAT((std::array{millionths(1), millionths(2), millionths(3)}), ElementsAre(500000, 1000000, 0));
     EXPECT_THAT(dungeonActions, ElementsAre(eCAMove));
+    // As in a revival, the share becomes whole hit points by truncation.
+    Molin& hurt = *player->GetMolin(1);
+    const uint32_t before = hurt.GetHp();
+    player->AdventureTeamAddHP(2.5f / static_cast<float>(hurt.GetMaxHp()));
+    EXPECT_EQ(hurt.GetHp(), before + 2);
 
     record->arrTeamSetting[eTeamAdvanture] = {1, 0, 2};
     player->SetGameActivity(eActivityTypeForbiddenLand);
