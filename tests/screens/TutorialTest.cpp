@@ -126,6 +126,18 @@ TEST_F(Tutorial, TheHoleFollowsItsControlAndTheWordsStayOnScreen) {
     EXPECT_TRUE(Mask().IsRaycastLocationValid(middle + 100.0f));
 }
 
+TEST_F(Tutorial, AStepPointsAtItsControlEvenWhenTheWindowOfTheControlHasClosed) {
+    // The summons' result may be closed by hand in the seconds before the step that leads back from it.
+    SignIn();
+    Help().ActiveHelpEvent(eHMETenSpin, eHelpTenSpinClickBack);
+    ASSERT_FALSE(Gui()->IsWndShow(eDialogSpinResultType));
+    const Node* back = Gui()->GetNode()->Require("Window(SpinResult)/Image(Context)/Button(Back)");
+    EXPECT_EQ(Mask().focus.Get(), back);
+    EXPECT_LT(glm::distance(Mask().center, back->BoundsIn(Mask().GetNode()).Center()), 0.1f);
+    Do("tap \"HELP/MASK/FRAME\"");
+    EXPECT_TRUE(Help().IsAt(eHMETenSpin, eHelpTenSpinClickCampaign));
+}
+
 TEST_F(Tutorial, AnOpenedFunctionIsVisited) {
     const std::tuple<_eSystemLockType, _eHelpMainEvent, eUIGameWndType> kVisits[] = {
         {eSLockTower, eHMEHelpFuncTower, eUIKingTowerType},

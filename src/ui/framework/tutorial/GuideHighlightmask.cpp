@@ -72,8 +72,7 @@ Node* GuideHighlightmask::GetFocusTransform(_eHelpMainEvent event, uint32_t step
     if (event == eHMEUpgrade && step == eHelpUpgradeClickHero) node = Gui()->GetHeroListWnd()->GetHelpHeroSlot();
     if (const std::string& path = GetFocusPath(event, step); !node && !path.empty())
         node = FindFocus(Gui()->GetNode(), path);
-    // The control itself may be a moment late, as the way back is after ten summons.
-    return node && node->Parent()->IsActiveInHierarchy() ? node : nullptr;
+    return node;
 }
 
 void GuideHighlightmask::Show() {

@@ -19,7 +19,8 @@ public:
 
     /// The path that the layout gives a step, below the interface root; empty for a step that only talks.
     const std::string& GetFocusPath(_eHelpMainEvent event, uint32_t step) const;
-    /// Null when the step only talks, or the panel of its control is not on screen.
+    /// Null when the step only talks, or its control has not been made yet. A control whose window is closed still
+    /// counts: the hole stands where it would be, and the frame over the hole can be tapped.
     Node* GetFocusTransform(_eHelpMainEvent event, uint32_t step) const;
     void SetFocus(Node* node) { focus = node; }
     /// True lets touches inside the hole through.
