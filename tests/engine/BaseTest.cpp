@@ -106,6 +106,8 @@ TEST(TextLayout, DrawsNoncharactersAsReplacementsWrappedOrNotInAnyBox) {
         {"at the end of a line long enough to wrap" + ffff, {40}},
         {ffff + ffff + ffff, {0, 1, 2}},
         {"\xEF\xBF\xBE and \xF4\x8F\xBF\xBF", {0, 6}},
+        // Two flags, then half of one, around a U+FFFF.
+        {"\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8" + ffff + "\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7 \xF0\x9F\x87\xBA!", {2}},
     };
     for (const bool wrap : {false, true}) {
         const TextStyle style{.wrap = wrap};

@@ -19,6 +19,16 @@ constexpr float kShrinkStep = 0.05f;
 constexpr float kUnlimited = std::numeric_limits<float>::max();
 constexpr char32_t kEllipsis = 0x2026;
 
+/// The line breaker fails an assertion on a regional indicator (half a flag) beside any other character. An ideograph
+/// may be broken before and after, as a flag may.
+std::u32string ForLineBreaker(std::u32string text) {
+    constexpr char32_t kIdeograph = 0x4E00;
+    for (char32_t& character : text) {
+        if (character >= 0x1F1E6 && character <= 0x1F1FF) character = kIdeograph;
+    }
+    return text;
+}
+
 /// A shaped glyph at full size, whose `pen` holds only its own offset so far.
 struct Piece {
     PlacedGlyph glyph;
@@ -44,9 +54,8 @@ public:
         const size_t count = _text.characters.size();
         _breaks.resize(count);
         // The parser leaves no U+FFFF, which the breaker would take for the end of the text.
-        if (ready && count)
-            set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(_text.characters.data()), count, "en",
-                                 _breaks.data());
+        if (const std::u32string breakable = ForLineBreaker(_text.characters); ready && count)
+            set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(breakable.data()), count, "en", _breaks.data());
         for (size_t first = 0, end; first < count; first = end) {
             const Font* font = FontAt(first);
             for (end = first + 1; font && end < count && FontAt(end) == font;) ++end;
