@@ -1,8 +1,11 @@
 // A server that sends frames the client cannot read, while the player walks a dungeon level.
+#include <cmath>
 #include <ctime>
 
 #include "LevelFixture.h"
 #include "engine/host/Http.h"
+#include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
 #include "net/transport/MessageCenter.h"
 #include "support/ServerFrames.h"
 
@@ -18,7 +21,26 @@ Frames CutShort() {
     return frames;
 }
 
-class BrokenServer : public LevelFixture {};
+// Draws off screen as the client would, so that what the frames left behind is laid out and painted too.
+class BrokenServer : public LevelFixture {
+protected:
+    void Draw() {
+        renderer.Draw();
+        renderer.Finish();
+    }
+
+    /// Runs for a time, drawing every few steps.
+    void RunDrawing(float seconds) {
+        constexpr int kStepsPerFrame = 5;
+        for (long step = 0, steps = std::lround(seconds / Time::kFixedStep); step < steps; ++step) {
+            scene->Advance();
+            if (step % kStepsPerFrame == 0) Draw();
+        }
+    }
+
+    const Window window{Window::Kind::Offscreen, "test", 1280, 720};
+    Renderer renderer;
+};
 
 TEST_F(BrokenServer, AStormOfBadFramesPassesInOneStepWhileTheWalkGoesOnAndTheLossReconnects) {
     EnterLevel({"6&1,2,2,2,2,2,2,2,2,2,2,2"});
@@ -48,11 +70,12 @@ TEST_F(BrokenServer, AStormOfBadFramesPassesInOneStepWhileTheWalkGoesOnAndTheLos
     EXPECT_EQ(Data().idWeekHero, 42u);
     EXPECT_NE(LocalPlayer()->GetPosition(), before);
     EXPECT_TRUE(screens.waiting);
+    Draw();
 
     // The loss is the last thing queued, so the reconnect starts a second after the queue drained.
-    scene->Run(0.9f);
+    RunDrawing(0.9f);
     EXPECT_FALSE(server.Accept());
-    scene->Run(0.2f);
+    RunDrawing(0.2f);
     Greet();
     MSG_INFO_ROLELIST roles;
     roles._arrInfo = {std::make_shared<_stRoleSynch>()};
@@ -62,6 +85,7 @@ TEST_F(BrokenServer, AStormOfBadFramesPassesInOneStepWhileTheWalkGoesOnAndTheLos
     SendPlayerRecord();
     EXPECT_NE(LocalPlayer(), first);
     EXPECT_FALSE(screens.waiting);
+    Draw();
 }
 
 }  // namespace

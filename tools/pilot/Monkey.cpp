@@ -6,6 +6,7 @@
 #include "engine/controls/Canvas.h"
 #include "engine/controls/Controls.h"
 #include "engine/host/Device.h"
+#include "engine/render/Renderer.h"
 #include "pilot/Commands.h"
 #include "sandbox/Sandbox.h"
 #include "ui/framework/guiManager.h"
@@ -30,9 +31,10 @@ class Monkey {
 public:
     explicit Monkey(Pilot& pilot) : _pilot(pilot) {}
 
-    Json Play(int taps, int tapsPerCut) {
+    Json Play(int taps, int tapsPerCut, int tapsPerFrame) {
         while (_taps < taps) {
             TapOnce();
+            if (tapsPerFrame > 0 && _taps % tapsPerFrame == 0) Draw();
             RequireWayOut();
             if (tapsPerCut > 0 && _pilot.Dice().Range(0, tapsPerCut) == 0) Cut();
             if (Device::IsQuitRequested()) Restart();
@@ -86,6 +88,17 @@ private:
         if (_pilot.Exceptions().size() > exceptions) Log::Error("that was after tap {0}, on \"{1}\"", _taps, path);
     }
 
+    /// Lays out and draws everything showing, as a screenshot does, so that what the taps led to reaches the text
+    /// layout and the painter too.
+    void Draw() {
+        const size_t exceptions = _pilot.Exceptions().size();
+        Renderer& renderer = _pilot.Drawing();
+        renderer.Draw();
+        renderer.Finish();
+        Log::Deliver();
+        if (_pilot.Exceptions().size() > exceptions) Log::Error("that was in the frame drawn after tap {0}", _taps);
+    }
+
     void RequireWayOut() {
         if (const std::string windows = ShowingWindows(); std::exchange(_windows, windows) != windows) _arrival = _taps;
         if (_taps - _arrival > kMostTapsOnOneScreen)
@@ -134,11 +147,13 @@ private:
 };
 
 Json PlayMonkey(Pilot& pilot, const Arguments& arguments) {
-    const int tapsPerCut = arguments.size() > 1 ? FloatToInt(NumberArgument(arguments[1])) : 0;
-    return Monkey(pilot).Play(FloatToInt(NumberArgument(arguments[0])), tapsPerCut);
+    const auto count = [&](size_t index) {
+        return arguments.size() > index ? FloatToInt(NumberArgument(arguments[index])) : 0;
+    };
+    return Monkey(pilot).Play(count(0), count(1), count(2));
 }
 
-constexpr Command kCommands[] = {{"monkey", 1, 2, PlayMonkey}};
+constexpr Command kCommands[] = {{"monkey", 1, 3, PlayMonkey}};
 
 }  // namespace
 
