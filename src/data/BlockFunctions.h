@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tarnvale {
 
@@ -54,6 +55,9 @@ enum _eBFuncType : int32_t {
     eBFTFixBuildOpen = 100,
     eBFTFixBuildClose = 200,
 };
+
+/// The member's name, such as "eBFTHighWall"; the number for a value that names no member.
+std::string NameOf(_eBFuncType func);
 
 constexpr bool IsMonsterFunc(int32_t func) {
     return func >= eBFTMonsterNormal && func <= eBFTMonsterBoss;

@@ -97,7 +97,7 @@ private:
     bool RunLoadingStep();
     bool FindLevelConfig();
     void LoadArtAddon();
-    bool RegisterBlocks();
+    void RegisterBlocks();
     /// The index of the block's word in the record.
     std::optional<size_t> FindBlockWord(int32_t x, int32_t y) const;
     Node* AddPathMarker(std::string_view path, Vec3 position);

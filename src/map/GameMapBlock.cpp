@@ -5,6 +5,7 @@
 #include "battle/effects/DissolveEffect.h"
 #include "core/app/GameApplication.h"
 #include "core/base/AudioManager.h"
+#include "core/base/GobalFun.h"
 #include "core/screens/Screens.h"
 #include "data/DataManager.h"
 #include "data/GameText.h"
@@ -113,6 +114,8 @@ void GameMapBlock::OnFunctionClear(Player* player) {
     }
     if (!GetGameMap()->GetLevelConfig()) return;
     StopPadAtObstacle(player);
+    // A trader that is cooling down ignores the visit altogether.
+    if (_funcType == eBFTTrader && !IsClear() && GetGameMap()->IsTraderCoolTime()) return;
     RunFunction(player);
     UpdateNpcTxtStatus();
 }
@@ -148,7 +151,7 @@ void GameMapBlock::RunFunction(Player* player) {
             return Screens().Nolve().UpdateMiniMapView();
         case eBFTTrap: return SpringTrap(player);
         case eBFTTrader:
-            if (IsClear() || GetGameMap()->IsTraderCoolTime()) return;
+            if (IsClear()) return;
             PlayAnim("open");
             return OpenEventWindow(player);
         case eBFTGatherHerbs:
@@ -163,7 +166,7 @@ void GameMapBlock::RunFunction(Player* player) {
             OpenEventWindow(player);
             return Screens().Nolve().UpdateMiniMapView();
         case eBFTMysteryBlock: return Log::Error("eBFTMysteryBlock");
-        default: return Log::Error("OnFunctionActive unknow game map block func type {0}", int32_t{_funcType});
+        default: return Log::Error("OnFunctionActive unknow game map block func type {0}", NameOf(_funcType));
     }
 }
 
@@ -296,7 +299,7 @@ void GameMapBlock::DoFunctionClearTypeII(Player* player) {
 void GameMapBlock::PlayBreakThingAnim() {
     const Node* object = GetFuncObject();
     if (const auto* sound = object ? object->GetComponent<audioCfg>() : nullptr) PlaySound(sound->_audioName);
-    const int32_t roll = Random::Cosmetic().Range(0, 100);
+    const int32_t roll = GobalFun::GetRandom(0, 100);
     PlayAnim(roll <= 32 ? "open" : roll <= 65 ? "open2" : "open3");
 }
 

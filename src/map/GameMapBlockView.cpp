@@ -3,6 +3,7 @@
 
 #include "battle/IMolin.h"
 #include "core/app/GameApplication.h"
+#include "core/base/GobalFun.h"
 #include "data/DataManager.h"
 #include "data/tables/MapLevelConfig.h"
 #include "data/tables/MolinDataConfig.h"
@@ -95,14 +96,15 @@ const Template* GameMapBlock::ChooseFuncTemplate() {
 void GameMapBlock::PrepareMonster() {
     _prefabMapViewFuncObject = nullptr;
     _idMonster = GetGameMap()->GetBlockExtData(_xBlock, _yBlock);
-    if (std::shared_ptr<_stRoleInfo> team = Tables()->GetRobotConfig()->GetRobotData(_idMonster)) {
-        _monster = std::make_shared<IPlayer>();
-        _monster->Create(std::move(team));
-        if (const MolinData* leader = LeaderOf(*_monster)) _prefabMapViewFuncObject = LoadTemplate(leader->szTemplate);
-    } else {
-        Log::Error("LOST MONSTER DATA{0}", _idMonster);
-        if (_idMonster != 0) return Log::Error("Unknow  map block monster id{0}", _idMonster);
-    }
+    std::shared_ptr<_stRoleInfo> team = Tables()->GetRobotConfig()->GetRobotData(_idMonster);
+    if (!team) Log::Error("LOST MONSTER DATA{0}", _idMonster);
+    // Team 0 stands for no monster, whatever the robot table holds.
+    if (_idMonster == 0) return OnSpawnFailed();
+    if (!team) return Log::Error("Unknow  map block monster id{0}", _idMonster);
+
+    _monster = std::make_shared<IPlayer>();
+    _monster->Create(std::move(team));
+    if (const MolinData* leader = LeaderOf(*_monster)) _prefabMapViewFuncObject = LoadTemplate(leader->szTemplate);
     if (!_prefabMapViewFuncObject) OnSpawnFailed();
 }
 
@@ -171,7 +173,7 @@ void GameMapBlock::DestoryTopTip(float fDelay) {
 }
 
 void GameMapBlock::CreateMonsterClearDecal() {
-    const int32_t number = Random::Cosmetic().Range(1, kDecals + 1);
+    const int32_t number = GobalFun::GetRandom(1, kDecals + 1);
     _clearBlockDecal =
         AddPart(Format("{0}{1}", KXPrefabFactory::sMonsterClearDecal, number), "decal", GetNode(), kDecalOffset);
 }

@@ -107,7 +107,7 @@ bool GameMap::RunLoadingStep() {
         case kLoadSkin: return LoadSceneSkin(_levelConfig->idSceneSkinTemplate);
         case kLoadLayout: return LoadScene(GetSceneId());
         case kLoadArtAddon: LoadArtAddon(); return true;
-        case kRegisterBlocks: return RegisterBlocks();
+        case kRegisterBlocks: RegisterBlocks(); return true;
         case kPreload: PreloadResouces(); return true;
         default: return true;
     }
@@ -127,17 +127,12 @@ void GameMap::LoadArtAddon() {
     _goArtAddon->SetLocalPosition(Vec3(0));
 }
 
-bool GameMap::RegisterBlocks() {
+void GameMap::RegisterBlocks() {
     listBetterSpawn.clear();
     GenerateGameMap(SceneBuilder::sBlocksNodeName);
     GenerateGameMap(SceneBuilder::sWallNodeName);
     if (!listBetterSpawn.empty())
         _vecSpawnPoint = listBetterSpawn[GobalFun::GetRandom(0, static_cast<int32_t>(listBetterSpawn.size()))];
-
-    const glm::ivec2 spawn = GetBlockIndex(_vecSpawnPoint);
-    if (GetMapBlock(spawn.x, spawn.y)) return true;
-    Log::Error("Layout {0} has no block to start on", GetSceneId());
-    return false;
 }
 
 MapBlockInfo* GameMap::NewMapBlock(Node* node) {

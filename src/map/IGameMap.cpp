@@ -3,6 +3,7 @@
 #include "data/LayoutCell.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/host/Calendar.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/MeshRenderer.h"
 #include "map/MapBlockInfo.h"
@@ -22,7 +23,7 @@ void HideFloor(const MapBlockInfo* block) {
 
 }  // namespace
 
-IGameMap::IGameMap() : _random(Random::Cosmetic().Next()) {
+IGameMap::IGameMap() : _random(Calendar::LocalNow().millisecond) {
     IGameMap::Initialize();
 }
 

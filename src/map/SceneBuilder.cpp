@@ -5,6 +5,7 @@
 #include "data/LayoutCell.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/host/Calendar.h"
 #include "map/IGameMap.h"
 #include "map/MapBlockInfo.h"
 #include "map/SceneSkin.h"
@@ -33,7 +34,7 @@ Node* AddNamed(const Template* source, std::string_view name, Node* parent) {
 
 }  // namespace
 
-SceneBuilder::SceneBuilder() : sBuildSceneRD(Random::Cosmetic().Next()) {}
+SceneBuilder::SceneBuilder() : sBuildSceneRD(Calendar::LocalNow().millisecond) {}
 
 void SceneBuilder::BuildGameScene(const SceneSkin& skin, const CsvReader& layout) {
     for (auto& layer : _arrSceneBlockFlag) {

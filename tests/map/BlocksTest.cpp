@@ -1,5 +1,7 @@
 #include "LevelFixture.h"
+#include "data/DataManager.h"
 #include "data/GameText.h"
+#include "data/tables/RobotConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/world/MeshRenderer.h"
 #include "map/SceneSkin.h"
@@ -106,6 +108,32 @@ TEST_F(Blocks, MonstersThatOwnEachOtherDoNotHangTheGame) {
     EnterLevel({"6&1,2,80&1,80&1"});
     WalkTo(0, 2);
     EXPECT_NE(LocalPlayer()->GetBattleGameBlock(), nullptr);
+}
+
+TEST_F(Blocks, TeamNoneLeavesPlainFloorEvenWhereTheTableHasATeamOfThatIdAndAnUnknownTeamLeavesNoMonster) {
+    Tables()->GetRobotConfig()->AddCloneData(0, kPack, 1);
+    Track(eBFTMonsterNormal, 0, 3, 999);
+    EnterLevel({"6&1,2,80&1,80&1"});
+
+    EXPECT_EQ(Block(0, 2)._funcType, eBFTNone);
+    EXPECT_TRUE(Block(0, 2).IsClear() && Block(0, 2).IsWalkEanble() && Map().IsBlockOpen(0, 2));
+    EXPECT_EQ(Block(0, 2).GetMonster(), nullptr);
+    EXPECT_EQ(Block(0, 3)._funcType, eBFTMonsterNormal);
+    EXPECT_EQ(Block(0, 3).GetMonster(), nullptr);
+    EXPECT_EQ(errors, (Lines{"LOST MONSTER DATA999", "Unknow  map block monster id999"}));
+    WalkTo(0, 3);
+    EXPECT_EQ(LocalPlayer()->GetBattleGameBlock(), nullptr);
+    // The next test loads the tables afresh, without the team 0.
+    DataManager::ReleaseInstance();
+}
+
+TEST_F(Blocks, AFunctionOutsideTheTableIsLoggedByItsName) {
+    EnterLevel({"6&1,1&1,50&1"});
+    Block(0, 1).OnEnter(LocalPlayer(), true);
+    Block(0, 2).OnEnter(LocalPlayer(), true);
+    scene->Advance();
+    EXPECT_EQ(errors, (Lines{"OnFunctionActive unknow game map block func type eBFTHighWall",
+                             "OnFunctionActive unknow game map block func type 50"}));
 }
 
 TEST_F(Blocks, ADoorWantsTheKeyMonsterBeaten) {

@@ -4,6 +4,7 @@
 #include "data/tables/MapLevelConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/host/Calendar.h"
 #include "map/SceneSkin.h"
 
 namespace tarnvale {
@@ -92,9 +93,33 @@ TEST_F(Loading, AMissingSkinEndsInTheWorld) {
     ExpectBackInTheWorld();
 }
 
-TEST_F(Loading, AGarbledLayoutEndsInTheWorld) {
+// Nothing stands under the default spawn point, and the avatar starts there all the same.
+TEST_F(Loading, AGarbledLayoutWithoutSpawnBlocksLoadsWhatItCanAndStartsAtTheDefaultPoint) {
     EnterLevel({"\xff\xfe&&&,2,99999999999999&1,-7&-7&2147483647&-2147483648&-1,&,*", "<html>,2147483647&2147483647*"});
-    ExpectBackInTheWorld();
+    ASSERT_NE(App()->GetGameMap(), nullptr);
+    EXPECT_TRUE(Map().IsLoadingFinish());
+    EXPECT_TRUE(screens.IsWndShow(eUINolveType));
+    EXPECT_EQ(Map().GetPlayerSpawnPoint(), Vec3(3.2f, 0, 3.2f));
+    EXPECT_EQ(LocalPlayer()->GetPosition(), Vec3(3.2f, 0, 3.2f));
+    EXPECT_EQ(Map().GetMapBlock(27, 27), nullptr);
+    EXPECT_TRUE(Map().IsBlockOpen(0, 1));
+}
+
+TEST_F(Loading, TheMillisecondOfTheClockDecidesEveryPickOfTheBuildAndTheMap) {
+    Track(eBFTTrap, 0, 14, 1);
+    const auto picks = [this](int64_t now) {
+        Calendar::SetClock([now] { return now; });
+        EnterLevel({"6&1,2,2,2,2,2,2,2,2,2,2,2,4,35&0,36&1"});
+        Calendar::SetClock({});
+        std::vector<const Element*> sources;
+        for (int32_t y = 0; y < 15; ++y) sources.push_back(Block(0, y).GetNode()->Source());
+        for (const int32_t y : {13, 14}) sources.push_back(Block(0, y).GetFuncObject()->Source());
+        return sources;
+    };
+    const int64_t second = Calendar::NowMilliseconds() / 1000 * 1000;
+    const auto first = picks(second + 123);
+    EXPECT_EQ(picks(second + 1123), first) << "a second later";
+    EXPECT_NE(picks(second + 124), first);
 }
 
 TEST_F(Loading, APositionPastTheTenLayoutsHasNone) {
