@@ -122,11 +122,34 @@ def tile(glyph, colour):
                                                                      2).glyph(glyph, 98).svg()
 
 
+def _badge(glyph, colour):
+    p = Picture()
+    return p.disc(63, INK).disc(58, p.sheen(_deep(colour)), p.metal(GOLD), 6).glyph(glyph, 80)
+
+
 @style
 def badge(glyph, colour):
     """A glyph on a gold-rimmed disc."""
-    p = Picture()
-    return p.disc(63, INK).disc(58, p.sheen(_deep(colour)), p.metal(GOLD), 6).glyph(glyph, 80).svg()
+    return _badge(glyph, colour).svg()
+
+
+def _upright_on_map(p, shrink=1.0):
+    """The dungeon maps turn their tiles by 45 degrees; a picture turned back by as much stands upright on them."""
+    p.shapes = [f'<g transform="rotate(45 64 64) translate(64 64) scale({shrink}) translate(-64 -64)">'
+                + "".join(p.shapes) + "</g>"]
+    return p.svg()
+
+
+@style
+def map_badge(glyph, colour):
+    """A badge that stands upright on a dungeon map."""
+    return _upright_on_map(_badge(glyph, colour))
+
+
+@style
+def map_item(glyph, colour):
+    """An item glyph that stands upright on a dungeon map, small enough that its corners survive the turn."""
+    return _upright_on_map(Picture().glyph(glyph, 108, colour, outline=3), 0.85)
 
 
 @style

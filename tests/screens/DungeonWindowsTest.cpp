@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/app/GameApplication.h"
 #include "core/base/Settings.h"
 #include "data/GameTextIds.h"
 #include "data/tables/ItemDataConfig.h"
@@ -88,7 +89,7 @@ private:
     std::string _sent;
 };
 
-TEST_F(DungeonWindows, AGarbledLayoutLeadsBackToTheWorld) {
+TEST_F(DungeonWindows, AGarbledLayoutLoadsEmptyAndCanBeLeft) {
     namespace fs = std::filesystem;
     const TempFolder folder;
     const fs::path sound = CurrentSettings().assets;
@@ -103,9 +104,11 @@ TEST_F(DungeonWindows, AGarbledLayoutLeadsBackToTheWorld) {
     CurrentSettings().assets = sound;
     Do("signin");
     AskToEnter();
-    Do("contains \"Window(Common)/CommonTip/Image(Context)/Image(Tips)/TextMeshPro Text(desc)\" \"could not be "
-       "loaded\"");
-    EXPECT_TRUE(Gui()->IsWndShow(eUIWorldType));
+    Do("wait \"Window(Nolve)\"\n"
+       "tap \"Window(Nolve)/Image (RB)/Button (1)\"\n"
+       "tap \"Window(AdventureResult)/Image(Context)/Image (Info)/Button (op)/Button(Stop)\"\n"
+       "wait \"Window(AbyssLand)\"");
+    EXPECT_EQ(App()->GetGameMap(), nullptr);
     EXPECT_FALSE(Gui()->IsWndShow(eUILoadingType) || Gui()->IsWndShow(eUINolveType));
 }
 
@@ -254,6 +257,29 @@ TEST_F(DungeonWindows, ATileWithoutAPictureLeavesNoOldOneShowing) {
     view->Require<uiControlMapView>()->FreeAllBlockImg();
     view->Require<uiControlMapView>()->CreateMinMapBlock(1, 1, nullptr, 1, floors);
     EXPECT_TRUE(std::ranges::none_of(floors->Children(), &Node::IsActiveSelf));
+}
+
+TEST_F(DungeonWindows, BothMapsTurnAsAWholeAndLeaveEachTileAsItsTemplateMadeIt) {
+    Enter();
+    Gui()->ShowWnd(eUIMapType);
+    for (const std::string path :
+         {"Window(Nolve)/Image (minimap)/minmapview/Content/Scroll Rect/minmapview",
+          "Window(Map)/Image(Context)/Image(Info)/minmapview/Content/Scroll Rect/minmapview"}) {
+        const Node* view = pilot->FindShowing(path);
+        ASSERT_NE(view, nullptr) << path;
+        EXPECT_NEAR(view->Require("Content")->LocalEuler().z, 45, 1e-3f) << path;
+        std::vector<Node*> tiles = view->Require("Content/blocks")->Children();
+        std::ranges::copy(view->Require("Content/objects")->Children(), std::back_inserter(tiles));
+        ASSERT_FALSE(tiles.empty()) << path;
+        for (const Node* tile : tiles) {
+            EXPECT_EQ(tile->LocalRotation(), Quat()) << path << " " << tile->Name();
+            EXPECT_EQ(tile->Size(), tiles[0]->Size()) << path << " " << tile->Name();
+        }
+    }
+    EXPECT_NE(pilot->FindShowing("Window(Map)/Image(Context)/Image(Info)/minmapview/Content/Scroll Rect/minmapview/"
+                                 "Content/objects/mmb_26_25"),
+              nullptr)
+        << "the avatar";
 }
 
 TEST_F(DungeonWindows, TheLevelBannerFadesInWhiteAndGoes) {

@@ -13,7 +13,6 @@ constexpr float kMiniMapPitch = 15;
 constexpr float kFullMapPitch = 14;
 /// Shows the grid as the diamond that the dungeon's camera sees.
 constexpr float kTurn = 45;
-constexpr float kObjectSize = 20;
 
 const LayoutComponent<uiControlMapView> kComponent("uiControlMapView");
 
@@ -71,6 +70,7 @@ void uiControlMapView::OnUpdate() {
 }
 
 void uiControlMapView::UpdateUIInfo() {
+    _Content->SetLocalEuler(Vec3(0));
     FreeAllBlockImg();
     const GameMap* map = App()->GetGameMap();
     const Player* player = LocalPlayer();
@@ -148,6 +148,7 @@ void uiControlMapView::CreateMinMapBlock(int32_t x, int32_t y, const Sprite* spr
     Image* image = tile->Require<Image>();
     image->SetColor(Color::White().WithAlpha(alpha));
     image->SetSprite(sprite);
+    tile->SetLocalScale(1);
     tile->SetLocalPosition(TilePosition(x, y));
 }
 
@@ -160,13 +161,7 @@ Node* uiControlMapView::AllocateBlockImg(Node* parent) {
         tile->SetActive(true);
         return tile;
     }
-    Node* tile = Instantiate(Tables()->Load("uiMinmapBlock"), parent);
-    if (tile && parent == _objectsTF) {
-        // Objects stand upright on the turned map, and overlap their cell to stay legible.
-        tile->SetLocalEuler({0, 0, -kTurn});
-        tile->SetSize(Vec2(kObjectSize));
-    }
-    return tile;
+    return Instantiate(Tables()->Load("uiMinmapBlock"), parent);
 }
 
 void uiControlMapView::FreeAllBlockImg() {
