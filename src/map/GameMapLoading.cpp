@@ -104,8 +104,9 @@ void GameMap::UpdateLoading() {
 bool GameMap::RunLoadingStep() {
     switch (_loadingStep) {
         case kFindLevel: return FindLevelConfig();
-        case kLoadSkin: return LoadSceneSkin(_levelConfig->idSceneSkinTemplate);
-        case kLoadLayout: return LoadScene(GetSceneId());
+        // Without a skin or a layout the level is simply empty, and can be left.
+        case kLoadSkin: LoadSceneSkin(_levelConfig->idSceneSkinTemplate); return true;
+        case kLoadLayout: LoadScene(GetSceneId()); return true;
         case kLoadArtAddon: LoadArtAddon(); return true;
         case kRegisterBlocks: RegisterBlocks(); return true;
         case kPreload: PreloadResouces(); return true;
@@ -120,7 +121,7 @@ bool GameMap::FindLevelConfig() {
 }
 
 void GameMap::LoadArtAddon() {
-    if (App()->GetGraphicLevel() == 0) return;
+    if (App()->GetGraphicLevel() == 0 || !_mapBlocks) return;
     _goArtAddon = Instantiate(LoadTemplate(Format("prefabs/scene/art_addon_{0}", GetSceneId())), _mapBlocks);
     if (!_goArtAddon) return;
     _goArtAddon->SetName("artaddon");

@@ -78,19 +78,21 @@ TEST_F(Loading, AMissingLevelRowIsLoggedOnce) {
     EXPECT_EQ(errors, Lines{"Level Config Error 17 9999"});
 }
 
-TEST_F(Loading, AMissingLayoutEndsInTheWorld) {
-    run.arrCopymapSceneId.fill(777);
-    EnterRun();
-    ExpectBackInTheWorld();
-}
-
-TEST_F(Loading, AMissingSkinEndsInTheWorld) {
+TEST_F(Loading, WithoutItsLayoutOrItsSkinALevelLoadsEmptyAndStartsAtTheDefaultPoint) {
     auto& level = const_cast<MapLevelData&>(
         *Tables()->GetMapLevelConfig()->GetMapLevelData(run.getCurrentCopymapType(), run.uLevel));
-    const uint32_t skin = std::exchange(level.idSceneSkinTemplate, 999);
-    EnterRun();
-    level.idSceneSkinTemplate = skin;
-    ExpectBackInTheWorld();
+    for (const auto& [layout, skin] : {std::pair{777u, level.idSceneSkinTemplate}, {1u, 999u}}) {
+        run.arrCopymapSceneId.fill(static_cast<uint16_t>(layout));
+        const uint32_t kept = std::exchange(level.idSceneSkinTemplate, skin);
+        EnterRun();
+        level.idSceneSkinTemplate = kept;
+        ASSERT_NE(App()->GetGameMap(), nullptr) << skin;
+        EXPECT_TRUE(Map().IsLoadingFinish() && screens.IsWndShow(eUINolveType)) << skin;
+        EXPECT_TRUE(Map().GetMapBlocks().empty()) << skin;
+        EXPECT_EQ(LocalPlayer()->GetPosition(), Vec3(3.2f, 0, 3.2f)) << skin;
+        EXPECT_EQ(IGameMap::SceneRoot()->Find("map/artaddon"), nullptr) << skin;
+    }
+    EXPECT_EQ(errors, (Lines{"scene/m_scene777 not found!", "sceneskin\\skin (999) not found!"}));
 }
 
 // Nothing stands under the default spawn point, and the avatar starts there all the same.
