@@ -100,6 +100,7 @@ TEST_F(Tutorial, TheCardLessonHoldsTheFightAndEndsWithAKOCard) {
 TEST_F(Tutorial, TheHoleFollowsItsControlAndTheWordsStayOnScreen) {
     SignIn();
     Help().ActiveHelpEvent(eHMEHelpFuncShop, 0);
+    EXPECT_EQ(Mask()._color, (Color{0, 0, 0, 0.75f})) << "the layout leaves the dark layer as it is";
     // The same place and size under another parent is another place.
     for (const Vec2& corner : {Vec2(-590, 320), Vec2(590, 320), Vec2(590, -320), Vec2(-590, -320)}) {
         Node* parent = Node::Create("Parent", Help().GetNode());
