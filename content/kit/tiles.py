@@ -148,8 +148,9 @@ def map_badge(glyph, colour):
 
 @style
 def map_item(glyph, colour):
-    """An item glyph that stands upright on a dungeon map, small enough that its corners survive the turn."""
-    return _upright_on_map(Picture().glyph(glyph, 108, colour, outline=3), 0.85)
+    """An item glyph on a dark token, upright on a dungeon map; the token keeps it legible on the pale floor."""
+    p = Picture()
+    return _upright_on_map(p.disc(62, INK, opacity=0.55).glyph(glyph, 92, colour, outline=3))
 
 
 @style
