@@ -1,17 +1,25 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "pilot/Pilot.h"
 
 namespace tarnvale {
 
-/// The whole client, signed in once for all inputs. It is never destroyed: libFuzzer leaves through exit().
+/// The whole client, signed in once for all inputs. It is never destroyed: libFuzzer leaves through exit(). Its
+/// data folder still goes at exit, since a long run starts a new process for every job.
 inline Pilot& SignedInClient() {
     static Pilot& pilot = *[] {
         Log::SetPrintThreshold(LogType::Exception);
-        auto* made = new Pilot({.veteran = true});
+        static std::string folder = std::filesystem::temp_directory_path() / "tarnvale-fuzz-XXXXXX";
+        if (!mkdtemp(folder.data())) std::abort();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        auto* made = new Pilot({.veteran = true, .profile = folder});
         if (made->Execute("signin").Has("error")) std::abort();
         return made;
     }();
