@@ -114,7 +114,7 @@ void AdoptFirstArenaTeam(Player& player) {
     if (record.uMyFlag & flag) return;
     record.uMyFlag |= flag;
     for (size_t i = 0; i < record.arrPVPTeamInfo.size(); ++i) {
-        if (const Molin* hero = HeroAt(player, eActivityTypePVP, i)) record.arrPVPTeamInfo[i] = *hero->_info;
+        if (const Molin* hero = HeroAt(player, eActivityTypePVP, i)) record.arrPVPTeamInfo[i] = hero->_info;
     }
 }
 

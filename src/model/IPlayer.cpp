@@ -59,7 +59,7 @@ uint32_t BondTier(const UnitList& team, _eRaceType wildcard) {
 }
 
 /// The heroes that defend the role in an activity. The three peak arena teams rotate with the season.
-std::span<const _stMolinInfo> DefenceTeam(const _stRoleInfo& role, _eActivityType activity) {
+std::span<const std::shared_ptr<_stMolinInfo>> DefenceTeam(const _stRoleInfo& role, _eActivityType activity) {
     if (activity == eActivityTypePVP) return role.arrPVPTeamInfo;
     if (activity < eActivityTypePeakPVPI || activity > eActivityTypePeakPVPIII) return {};
     const uint32_t turn = Kernel()->GetPeakPVPTimeKey() + (activity - eActivityTypePeakPVPI);
@@ -136,8 +136,8 @@ void IPlayer::Thinking() {
 void IPlayer::SetGameActivity(_eActivityType activity, uint32_t /*uExtData*/) {
     _currentActivity = activity;
     ClearBattleSetting();
-    for (const _stMolinInfo& entry : DefenceTeam(*_stPlayerBase, activity)) {
-        Molin* hero = GetMolin(entry.id);
+    for (const auto& entry : DefenceTeam(*_stPlayerBase, activity)) {
+        Molin* hero = GetMolin(entry->id);
         if (!hero) continue;
         hero->SetHpPercent(1);
         _listCurrentTeam.push_back(hero->shared_from_this());

@@ -48,6 +48,7 @@ bool Player::Create(std::shared_ptr<_stRoleInfo> info) {
 
 bool Player::Initialize() {
     IPlayer::Initialize();
+    bookkeeping::ShareDefenceRecords(*this);
     _arrBackpack[eBackpackTypeNormal] = std::make_unique<ItemPackage>(this, eBackpackTypeNormal);
     _arrBackpack[eBackpackTypeNormal]->SetOpenSize(_MAX_BACKPACK_SIZE_);
     _arrBackpack[eBackpackTypeAdventure] = std::make_unique<ItemPackage>(this, eBackpackTypeAdventure);

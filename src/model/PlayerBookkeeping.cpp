@@ -90,14 +90,14 @@ void RemoveFromSavedTeams(Player& player, uint32_t idHero) {
     for (auto& team : player._playerdata->arrTeamSetting) std::ranges::replace(team, idHero, 0u);
 }
 
-void RefreshDefenceRecords(Player& player) {
-    const auto refresh = [&](auto& team) {
-        for (_stMolinInfo& slot : team) {
-            if (const Molin* hero = player.GetMolin(slot.id)) slot = *hero->_info;
+void ShareDefenceRecords(Player& player) {
+    const auto share = [&](HeroSlots& team) {
+        for (auto& slot : team) {
+            if (const Molin* hero = player.GetMolin(slot->id)) slot = hero->_info;
         }
     };
-    refresh(player._playerdata->arrPVPTeamInfo);
-    for (auto& team : player._playerdata->arrPeakArenaTeamInfo) refresh(team);
+    share(player._playerdata->arrPVPTeamInfo);
+    for (auto& team : player._playerdata->arrPeakArenaTeamInfo) share(team);
 }
 
 float HpFraction(uint32_t millionths) {

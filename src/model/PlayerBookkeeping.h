@@ -93,8 +93,8 @@ void AddGuildContribution(Player& player, uint32_t score);
 /// The owned heroes in an activity's saved team, in position order.
 std::vector<Molin*> SavedTeam(const Player& player, _eActivityType activity);
 void RemoveFromSavedTeams(Player& player, uint32_t idHero);
-/// The defence teams hold hero records by value; this makes them read as their heroes are now.
-void RefreshDefenceRecords(Player& player);
+/// The record sent at sign-in carries copies in its defence teams; this puts the heroes' own records in their places.
+void ShareDefenceRecords(Player& player);
 /// The health fraction that a record keeps in millionths.
 float HpFraction(uint32_t millionths);
 /// The health fraction that a hero brings to an activity: dungeon runs and the expedition carry wounds over.

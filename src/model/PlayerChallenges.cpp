@@ -72,7 +72,7 @@ void SettleCampaign(Player& player, uint32_t level, bool won) {
 
 /// Sends the defence team again, so that the server's copy has the heroes' present strength.
 void RegisterDefenceTeam(const _stPlayerData& record) {
-    const auto id = [&](size_t position) { return record.arrPVPTeamInfo[position].id; };
+    const auto id = [&](size_t position) { return record.arrPVPTeamInfo[position]->id; };
     Net()->Request_Action(actionPvpSetProtectTeam, id(0), id(1), id(2), id(3), id(4),
                           record.ucGodEquqiupmentPvpInstall);
 }

@@ -255,8 +255,6 @@ void Player::UpdateMove(float deltaTime) {
 }
 
 void Player::FixedUpdate() {
-    // Replies, fights and windows all write to hero records, so the defenders follow them here, in one place.
-    RefreshDefenceRecords(*this);
     const float elapsed = Time::kFixedStep;
     CoolDown(_fCannotSetMoveTarget, elapsed);
     CoolDown(_fMoveCoolTime, elapsed);

@@ -20,7 +20,6 @@ namespace {
 constexpr size_t kPowerCandidates = 10;
 
 using HeroIds = std::array<uint32_t, kTeamSlots>;
-using DefenceTeam = std::array<_stMolinInfo, kTeamSlots>;
 
 void Recompute(Molin& hero) {
     hero.ResetInbornRemainsRuneStatus();
@@ -57,7 +56,7 @@ uint32_t BestTeamPower(const Player& player) {
 uint32_t DefenceTeamPower(const Player& player) {
     uint32_t total = 0;
     for (const auto& info : player._playerdata->arrPVPTeamInfo) {
-        Molin* hero = player.GetMolin(info.id);
+        Molin* hero = player.GetMolin(info->id);
         if (!hero) continue;
         if (hero->GetLevel() == 1) Recompute(*hero);
         total += hero->GetPower();
@@ -65,17 +64,17 @@ uint32_t DefenceTeamPower(const Player& player) {
     return total;
 }
 
-void StoreDefenceTeam(Player& player, DefenceTeam& team, const HeroIds& ids, uint32_t idGodWeapon) {
+void StoreDefenceTeam(Player& player, HeroSlots& team, const HeroIds& ids, uint32_t idGodWeapon) {
     for (size_t position = 0; position < team.size(); ++position) {
         const Molin* hero = player.GetMolin(ids[position]);
-        team[position] = hero ? *hero->_info : _stMolinInfo();
+        team[position] = hero ? hero->_info : _stMolinInfo::NewInfo();
     }
     player._playerdata->ucGodEquqiupmentPvpInstall = static_cast<uint8_t>(idGodWeapon);
 }
 
-void RemoveFromDefenceTeam(DefenceTeam& team, uint32_t id) {
+void RemoveFromDefenceTeam(HeroSlots& team, uint32_t id) {
     for (auto& info : team) {
-        if (info.id == id) info = _stMolinInfo();
+        if (info->id == id) info = _stMolinInfo::NewInfo();
     }
 }
 

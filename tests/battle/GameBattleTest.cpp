@@ -206,12 +206,12 @@ TEST_F(Battles, TheGuildBossKeepsItsSharedHealth) {
 
 TEST_F(Battles, TheFirstArenaTeamBecomesTheDefence) {
     const auto record = PlayerRecord({kHuman, kBeast});
-    record->arrPVPTeamInfo = {};
+    record->arrPVPTeamInfo = EmptyHeroSlots();
     SignIn(record);
     Begin(RoleRecord({kBeast}), eActivityTypePVP);
     Battle().LeaveFighting(false);
     EXPECT_EQ(record->uMyFlag, 8u);
-    EXPECT_EQ(record->arrPVPTeamInfo[1].idMolin, kBeast);
+    EXPECT_EQ(record->arrPVPTeamInfo[1]->idMolin, kBeast);
 }
 
 TEST_F(Battles, AnUnusableSetUpIsCancelledAndTheNextOneWorks) {

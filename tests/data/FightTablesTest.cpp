@@ -131,8 +131,10 @@ TEST_F(FightTables, RobotsAreWholeRoleRecordsAndCanBeCloned) {
     EXPECT_THAT(TakeErrors(), ElementsAre("ROBOT ERROR1"));
     const auto robot = Tables()->GetCampaignLevelConfig()->GetLevelData(1)->GetTargetInfo();
     EXPECT_EQ(robot->listMolin[0]->ucStepLev, 1);
-    EXPECT_EQ(robot->arrPVPTeamInfo[1].ucStepLev, 15);
-    EXPECT_EQ(robot->arrPeakArenaTeamInfo[2][1].idMolin, 1004);
+    EXPECT_EQ(robot->arrPVPTeamInfo[1]->ucStepLev, 15);
+    EXPECT_EQ(robot->arrPeakArenaTeamInfo[2][1]->idMolin, 1004);
+    EXPECT_EQ(robot->arrPVPTeamInfo[1], robot->listMolin[1]);
+    EXPECT_EQ(robot->arrPeakArenaTeamInfo[2][1], robot->listMolin[1]);
 
     RobotConfig& robots = *Tables()->GetRobotConfig();
     EXPECT_THAT(robots.GetRobotTeamFixData(1)->vecLevelData, ElementsAre(3, 1005));

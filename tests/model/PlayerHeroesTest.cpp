@@ -13,8 +13,8 @@ using PlayerHeroesTest = PlayerFixture;
 TEST_F(PlayerHeroesTest, PowerFiguresSumTheFiveStrongestAndTheDefenders) {
     for (uint16_t level : {1, 3, 5, 7, 9, 9}) Own(record->listMolin.size() + 1, kHuman, level);
     Own(7, kHuman, 1, 4);
-    record->arrPVPTeamInfo[0].id = 1;
-    record->arrPVPTeamInfo[3].id = 2;
+    record->arrPVPTeamInfo[0]->id = 1;
+    record->arrPVPTeamInfo[3]->id = 2;
     SignIn();
     EXPECT_EQ(player->GetMaxTeamPower(), 135 * (5 + 5 + 4 + 4 + 3));
     EXPECT_EQ(player->GetPVPProtectedTeamPower(), 135 * (1 + 2));
@@ -61,22 +61,27 @@ TEST_F(PlayerHeroesTest, UpgradingPaysEveryLevelAndStopsAtTheTablesEnd) {
     EXPECT_EQ(player->GetMoney(eMoneyEssence), 0);
 }
 
-TEST_F(PlayerHeroesTest, DefendersFollowEveryChangeOfTheirHeroes) {
+TEST_F(PlayerHeroesTest, DefendersAreTheirHeroesOwnRecords) {
     _stMolinInfo& hero = Own(1, kHuman, 4);
+    Own(2, kHuman, 4);
+    record->arrPeakArenaTeamInfo[0][3]->id = 2;  // a copy, as the sign-in record carries it
     record->listBackpack = {ItemRecord(11, kSword), ItemRecord(12, kRelic)};
     SignIn();
     player->SetPvpProtectTeam(0, 1, 0, 0, 0, 0);
     player->SetPeakPvpProtectTeam(2, 0, 0, 0, 0, 1, 0);
     player->MolinUpgrade(1, 7);
+    player->MolinUpgrade(2, 5);
+    EXPECT_EQ(record->arrPVPTeamInfo[1]->usLevel, 7);
+    EXPECT_EQ(record->arrPeakArenaTeamInfo[0][3]->usLevel, 5);
+
     player->MolinMountEquipment(1, 11);
     player->EquipmentStrengthen(1, 11, 300, {});
     player->RelicEquipmentMount(1, 0, 12);
     hero.SetLock();
-    player->FixedUpdate();
-    EXPECT_EQ(record->arrPVPTeamInfo[1].arrEquip[0].uUnionETimeOrSExpOrRAttrIdOrActiveTimes, 300);
-    EXPECT_EQ(record->arrPVPTeamInfo[1].ToJson().Dump(), hero.ToJson().Dump());
-    EXPECT_EQ(record->arrPeakArenaTeamInfo[2][4].ToJson().Dump(), hero.ToJson().Dump());
-    EXPECT_EQ(record->arrPVPTeamInfo[0].id, 0);
+    EXPECT_EQ(record->arrPVPTeamInfo[1]->arrEquip[0].uUnionETimeOrSExpOrRAttrIdOrActiveTimes, 300);
+    EXPECT_EQ(record->arrPVPTeamInfo[1].get(), &hero);
+    EXPECT_EQ(record->arrPeakArenaTeamInfo[2][4].get(), &hero);
+    EXPECT_EQ(record->arrPVPTeamInfo[0]->id, 0);
 }
 
 TEST_F(PlayerHeroesTest, BetterGearIsSuggestedOnlyForARaisedHeroAndTheSlotAsked) {
@@ -123,19 +128,19 @@ TEST_F(PlayerHeroesTest, AReleasedHeroLeavesItsGearAndEveryTeam) {
     SignIn();
     player->SetPvpProtectTeam(1, 2, 99, 0, 0, 3);
     player->SetPeakPvpProtectTeam(2, 0, 0, 0, 0, 1, 3);
-    EXPECT_EQ(record->arrPVPTeamInfo[2].id, 0);
+    EXPECT_EQ(record->arrPVPTeamInfo[2]->id, 0);
 
     player->MolinDecompose({1}, 50, eMoneyEssence, 8);
     EXPECT_EQ(windows.rewards, (Stacks{{eMoneyMolinCoin, 50}, {eMoneyEssence, 8}, {kSword, 1}, {kRelic, 1}}));
     EXPECT_EQ(Contents(), (Stacks{{kSword, 1}, {kRelic, 1}}));
-    EXPECT_EQ(record->arrPVPTeamInfo[0].id + record->arrPeakArenaTeamInfo[2][4].id, 0);
+    EXPECT_EQ(record->arrPVPTeamInfo[0]->id + record->arrPeakArenaTeamInfo[2][4]->id, 0);
 
     const ItemList returned = player->ResetMolin(2);
     EXPECT_EQ(StacksOf(returned), (Stacks{{kFineSword, 1}}));
     EXPECT_EQ(returned[0]->GetID(), 12);
     EXPECT_EQ(player->GetMolin(2)->GetPower(), 135);
     EXPECT_THAT(record->arrTeamSetting[eTeamTempV], testing::Each(0));
-    EXPECT_EQ(record->arrPVPTeamInfo[1].id, 2);
+    EXPECT_EQ(record->arrPVPTeamInfo[1]->id, 2);
 }
 
 TEST_F(PlayerHeroesTest, GearMovesBetweenHeroAndBackpackAndGrows) {

@@ -70,8 +70,8 @@ TEST_F(ContestWindows, AKindDefendsInOnlyOneOfThePeakTeams) {
     window.SelectMolin(second);
     window.OnClickClose();
     Do("run 1");
-    EXPECT_EQ(LocalPlayer()->_playerdata->arrPeakArenaTeamInfo[0][0].id, 0u);
-    EXPECT_EQ(LocalPlayer()->_playerdata->arrPeakArenaTeamInfo[2][0].id, second);
+    EXPECT_EQ(LocalPlayer()->_playerdata->arrPeakArenaTeamInfo[0][0]->id, 0u);
+    EXPECT_EQ(LocalPlayer()->_playerdata->arrPeakArenaTeamInfo[2][0]->id, second);
 }
 
 TEST_F(ContestWindows, ANameIsNeverMarkupAndAnUndefendedRivalBorrowsATeam) {

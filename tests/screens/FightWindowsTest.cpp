@@ -170,9 +170,9 @@ TEST_F(FightWindows, LevelRulesReadAHerosOwnLevelAndNotItsResonance) {
     for (uint32_t slot = 0; slot < kTeamSlots; ++slot) {
         Molin* defender = LocalPlayer()->GetMolinByIdx(slot);
         defender->_info->usLevel = std::max<uint16_t>(defender->_info->usLevel, 2);
-        Record().arrPVPTeamInfo[slot] = *defender->_info;
+        Record().arrPVPTeamInfo[slot] = defender->_info;
     }
-    Record().arrPVPTeamInfo[0] = *hero->_info;
+    Record().arrPVPTeamInfo[0] = hero->_info;
     EXPECT_FALSE(Gui()->GetProtectTeamWnd()->IsRedPointLogic(0));
     hero->_info->usLevel = 1;
     ASSERT_GT(hero->GetLevel(), 1u);

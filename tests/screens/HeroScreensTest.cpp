@@ -438,10 +438,11 @@ TEST_F(HeroScreens, AnOpponentFieldsTheTeamOfTheActivityOrNone) {
         const _stMolinInfo& info = *Add(i % 2 ? kHuman : kOtherHuman, 4)->_info;
         record->listMolin.push_back(std::make_shared<_stMolinInfo>(info));
         if (i < kTeamSlots) {
-            record->arrPVPTeamInfo[i] = info;
+            record->arrPVPTeamInfo[i] = record->listMolin.back();
             arena.push_back(info.id);
         } else {
-            for (size_t turn = 0; turn < 3; ++turn) record->arrPeakArenaTeamInfo[turn][i - kTeamSlots] = info;
+            for (size_t turn = 0; turn < 3; ++turn)
+                record->arrPeakArenaTeamInfo[turn][i - kTeamSlots] = record->listMolin.back();
             peak.push_back(info.id);
         }
     }

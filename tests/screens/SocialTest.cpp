@@ -310,7 +310,7 @@ TEST_F(Social, TheHeroesOnACardBelongToTheRoleShown) {
     const auto other = std::make_shared<_stRoleInfo>(Data());
     ++other->idRole;
     other->usSoulResonanceLevel = Data().usSoulResonanceLevel + 9;
-    other->arrPVPTeamInfo[0] = *Data().listMolin.front();
+    other->arrPVPTeamInfo[0] = std::make_shared<_stMolinInfo>(*Data().listMolin.front());
     Gui()->ShowWnd(eUIPlayerInfoType);
     Gui()->GetPlayerInfoWnd()->ShowInfo(other);
     Do(R"-(tap "Window(PlayerInfo)/Image(Context)/Image(Info)/Grid(Team)/uiMolinSlot (0)")-");

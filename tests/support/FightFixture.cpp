@@ -53,8 +53,8 @@ void FillRole(_stRoleInfo& role, const Team& team) {
         hero.uHPMillionPercent = hero.uExpiditionHPMillionPercent = 1000000;
         hero.setAdventureTeamer(true);
         if (i >= kTeamSlots) continue;
-        role.arrPVPTeamInfo[i] = hero;
-        for (auto& peakTeam : role.arrPeakArenaTeamInfo) peakTeam[i] = hero;
+        role.arrPVPTeamInfo[i] = role.listMolin.back();
+        for (auto& peakTeam : role.arrPeakArenaTeamInfo) peakTeam[i] = role.listMolin.back();
     }
 }
 
@@ -101,7 +101,7 @@ std::shared_ptr<_stPlayerData> FightFixture::PlayerRecord(const Team& team, uint
     record->idRole = kFirstPlayerId;
     record->uCampaignLevel = mapLevel;
     for (size_t row = 0; row < eTeamReverseI; ++row) {
-        for (size_t i = 0; i < kTeamSlots; ++i) record->arrTeamSetting[row][i] = record->arrPVPTeamInfo[i].id;
+        for (size_t i = 0; i < kTeamSlots; ++i) record->arrTeamSetting[row][i] = record->arrPVPTeamInfo[i]->id;
     }
     return record;
 }
@@ -116,7 +116,7 @@ std::shared_ptr<_stRoleInfo> FightFixture::RoleRecord(const Team& team) {
 std::shared_ptr<_stRoleInfo> FightFixture::MonsterRecord(const Team& team, uint32_t idAttr) {
     auto record = RoleRecord(team);
     record->uLevel = 0;
-    for (_stMolinInfo& monster : record->arrPVPTeamInfo) monster.uExp = idAttr;
+    for (const auto& monster : record->arrPVPTeamInfo) monster->uExp = idAttr;
     return record;
 }
 

@@ -135,7 +135,7 @@ TEST(Records, PlayerFieldsLieAtTheirOffsets) {
     ByteStreamBuff in(bytes);
     player.Debuff(in);
     EXPECT_EQ(player.szName, "Ann");
-    EXPECT_EQ(player.arrPeakArenaTeamInfo[1][2].arrRelicEquip[1].idData, 30107u);
+    EXPECT_EQ(player.arrPeakArenaTeamInfo[1][2]->arrRelicEquip[1].idData, 30107u);
     EXPECT_EQ(player.usSpeedBowLeaveTimes, 65535u);
     EXPECT_EQ(player.GetTeamSettting(eActivityTypeTowerHuman, 2, 1), 42u);
     EXPECT_EQ(player.arrGodEquipmentLevelBreak[8], 3u);

@@ -23,8 +23,8 @@ void AddHero(_stRoleInfo& robot, const RobotData::Hero& member) {
     hero->ucStepLev = member.ucStepLev;
     hero->usLevel = member.usLevel;
     robot.listMolin.push_back(hero);
-    robot.arrPVPTeamInfo[slot] = *hero;
-    for (auto& team : robot.arrPeakArenaTeamInfo) team[slot] = *hero;
+    robot.arrPVPTeamInfo[slot] = hero;
+    for (auto& team : robot.arrPeakArenaTeamInfo) team[slot] = hero;
 }
 
 uint8_t ReadHeroStep(const TableRow& row, int32_t column) {

@@ -211,14 +211,20 @@ std::shared_ptr<_stRankPlayerBase> _stRoleSynch::GetRankBaseInfo() const {
     return entry;
 }
 
+HeroSlots EmptyHeroSlots() {
+    HeroSlots team;
+    for (auto& slot : team) slot = _stMolinInfo::NewInfo();
+    return team;
+}
+
 bool _stRoleInfo::isPvpTeamInfoEmpty() const {
-    return std::ranges::all_of(arrPVPTeamInfo, [](const _stMolinInfo& hero) { return hero.idMolin == 0; });
+    return std::ranges::all_of(arrPVPTeamInfo, [](const auto& hero) { return !hero || hero->idMolin == 0; });
 }
 
 void _stRoleInfo::ForPVP() {
-    const auto append = [this](const auto& team) {
-        for (const _stMolinInfo& hero : team) {
-            if (hero.id != 0) listMolin.push_back(std::make_shared<_stMolinInfo>(hero));
+    const auto append = [this](const HeroSlots& team) {
+        for (const auto& hero : team) {
+            if (hero && hero->id != 0) listMolin.push_back(std::make_shared<_stMolinInfo>(*hero));
         }
     };
     append(arrPVPTeamInfo);

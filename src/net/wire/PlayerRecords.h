@@ -76,6 +76,11 @@ struct _stRoleSynch : _stRoleRegInfo {
     void Fields(FieldVisitor& visit) override;
 };
 
+/// The five places of a team. A place holds a hero record, which may be the hero's own; an empty place holds an empty
+/// record.
+using HeroSlots = std::array<std::shared_ptr<_stMolinInfo>, kTeamSlots>;
+HeroSlots EmptyHeroSlots();
+
 // A role's public profile. With uLevel 0 it is a team of monsters, named by arrPVPTeamInfo.
 struct _stRoleInfo : _stRoleSynch {
     uint32_t uLastOnlineTime = 0;
@@ -99,8 +104,8 @@ struct _stRoleInfo : _stRoleSynch {
     uint8_t ucGodEquqiupmentPvpInstall = 0;
     uint16_t usSoulResonanceLevel = 0;
     std::array<uint32_t, 10> arrSoulResonanceId{};
-    std::array<_stMolinInfo, kTeamSlots> arrPVPTeamInfo;  // the arena defence team
-    Grid<_stMolinInfo, 3, kTeamSlots> arrPeakArenaTeamInfo;
+    HeroSlots arrPVPTeamInfo = EmptyHeroSlots();  // the arena defence team
+    std::array<HeroSlots, 3> arrPeakArenaTeamInfo{EmptyHeroSlots(), EmptyHeroSlots(), EmptyHeroSlots()};
     std::array<_stPetInfo, 30> arrPets;
 
     // Not sent.

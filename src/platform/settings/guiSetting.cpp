@@ -161,8 +161,8 @@ void guiSetting::UpdateProfile(const Player& player) {
 
 void guiSetting::UpdateDefenceTeam(const Player& player) {
     std::vector<std::shared_ptr<IMolin>> team;
-    for (const _stMolinInfo& member : player.GetPlayerData()->arrPVPTeamInfo) {
-        if (Molin* hero = member.id != 0 ? player.GetMolin(member.id) : nullptr)
+    for (const auto& member : player.GetPlayerData()->arrPVPTeamInfo) {
+        if (Molin* hero = member->id != 0 ? player.GetMolin(member->id) : nullptr)
             team.push_back(hero->shared_from_this());
     }
     UpdateTeamSlotInfo(team, _arrTeamer, true);

@@ -60,10 +60,16 @@ void guiProtectedTeam::Show(int32_t mode, int32_t nData2, int32_t nData3) {
     if (const Player* player = LocalPlayer()) {
         const _stPlayerData& record = *player->_playerdata;
         _ucOldGodWeaponType = record.ucGodEquqiupmentPvpInstall;
+        const auto copy = [](const HeroSlots& team) {
+            Team edited;
+            for (size_t slot = 0; slot < team.size(); ++slot) edited[slot] = *team[slot];
+            return edited;
+        };
         if (IsPeak()) {
-            _arrPvpTeamEditInfo = record.arrPeakArenaTeamInfo;
+            for (size_t idx = 0; idx < record.arrPeakArenaTeamInfo.size(); ++idx)
+                _arrPvpTeamEditInfo[idx] = copy(record.arrPeakArenaTeamInfo[idx]);
         } else {
-            _arrPvpTeamEditInfo[0] = record.arrPVPTeamInfo;
+            _arrPvpTeamEditInfo[0] = copy(record.arrPVPTeamInfo);
         }
     }
     _raceMenu->OnClickRaceMenu(eRaceUnknow);
@@ -122,9 +128,9 @@ bool guiProtectedTeam::IsRedPointLogic(uint32_t index) {
     if (CheckSystemOpen(eSLockGodWeapon) && HasGodWeapons(*player) && record.ucGodEquqiupmentPvpInstall == 0)
         return true;
 
-    const auto missing = [&](const _stMolinInfo& defender) { return !player->GetMolin(defender.id); };
-    const auto unfit = [&](const _stMolinInfo& defender) {
-        return missing(defender) || player->GetMolin(defender.id)->GetInfo()->usLevel == 1;
+    const auto missing = [&](const auto& defender) { return !player->GetMolin(defender->id); };
+    const auto unfit = [&](const auto& defender) {
+        return missing(defender) || player->GetMolin(defender->id)->GetInfo()->usLevel == 1;
     };
     if ((index == kArena || index == kAnyBadge) && std::ranges::any_of(record.arrPVPTeamInfo, unfit)) return true;
     return (index == kPeak || index == kAnyBadge) && AnyDefender(record.arrPeakArenaTeamInfo, missing);
@@ -201,8 +207,8 @@ void guiProtectedTeam::Save(const Player& player) const {
             send(actionPvpSetProtectTeamPeakI + idx, _arrPvpTeamEditInfo[idx]);
         return;
     }
-    const bool same =
-        std::ranges::equal(_arrPvpTeamEditInfo[0], record.arrPVPTeamInfo, {}, &_stMolinInfo::id, &_stMolinInfo::id);
+    const bool same = std::ranges::equal(_arrPvpTeamEditInfo[0], record.arrPVPTeamInfo, {}, &_stMolinInfo::id,
+                                         [](const auto& defender) { return defender->id; });
     if (!same || record.ucGodEquqiupmentPvpInstall != _ucOldGodWeaponType)
         send(actionPvpSetProtectTeam, _arrPvpTeamEditInfo[0]);
 }

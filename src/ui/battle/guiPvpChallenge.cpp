@@ -57,10 +57,11 @@ void DrawRecord(const Node* row, const _stBattleLog& log, const LoggedFight& fig
 void LendDefenders(_stRoleInfo& opponent) {
     const auto robot = Tables()->GetRobotConfig()->GetRobotDataNearPower(opponent.uTeamPower);
     if (!robot) return;
-    opponent.arrPVPTeamInfo = robot->arrPVPTeamInfo;
     opponent.listMolin.clear();
-    for (const _stMolinInfo& hero : opponent.arrPVPTeamInfo)
-        opponent.listMolin.push_back(std::make_shared<_stMolinInfo>(hero));
+    for (size_t slot = 0; slot < kTeamSlots; ++slot) {
+        opponent.arrPVPTeamInfo[slot] = std::make_shared<_stMolinInfo>(*robot->arrPVPTeamInfo[slot]);
+        opponent.listMolin.push_back(opponent.arrPVPTeamInfo[slot]);
+    }
 }
 
 }  // namespace

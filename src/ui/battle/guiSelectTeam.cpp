@@ -44,7 +44,7 @@ bool IsOpponentHidden(_eActivityType activity, uint32_t peakRank) {
     return activity == eActivityTypePeakPVPIII;
 }
 
-const std::array<_stMolinInfo, kTeamSlots>& DefendersOf(const _stRoleInfo& role, _eActivityType activity) {
+const HeroSlots& DefendersOf(const _stRoleInfo& role, _eActivityType activity) {
     if (!IsPeakArena(activity)) return role.arrPVPTeamInfo;
     const uint32_t round = activity - eActivityTypePeakPVPI;
     return role.arrPeakArenaTeamInfo[(round + Kernel()->GetPeakPVPTimeKey()) % role.arrPeakArenaTeamInfo.size()];
@@ -165,7 +165,7 @@ void guiSelectTeam::LoadTeams(const Player& player) {
     const _stPlayerData& record = *player._playerdata;
     for (int32_t i = 0; i < int32_t{kTeamSlots}; ++i) {
         _arrOldTeamerId[i] = _arrTeamerEditId[i] = record.GetTeamSettting(_currentActivity, i);
-        _arrOldTargetTeamerId[i] = _arrTargetTeamerEditId[i] = DefendersOf(*_targetInfo, _currentActivity)[i].id;
+        _arrOldTargetTeamerId[i] = _arrTargetTeamerEditId[i] = DefendersOf(*_targetInfo, _currentActivity)[i]->id;
         if (GobalFun::isActivityHasReverseTeam(_currentActivity))
             _arrOldReverseId[i] = _arrReverseEditId[i] = record.GetTeamSettting(_currentActivity, i, kReserveRow);
     }

@@ -95,9 +95,9 @@ void guiPlayerInfo::DrawTeam(const _stRoleInfo& role) {
     const auto side = std::make_shared<IPlayer>();
     side->Create(std::move(record));
     std::vector<std::shared_ptr<IMolin>> team;
-    for (const _stMolinInfo& info : role.arrPVPTeamInfo) {
+    for (const auto& info : role.arrPVPTeamInfo) {
         auto hero = std::make_shared<Molin>(side.get());
-        if (info.id != 0 && hero->Create(std::make_shared<_stMolinInfo>(info))) team.push_back(std::move(hero));
+        if (info->id != 0 && hero->Create(std::make_shared<_stMolinInfo>(*info))) team.push_back(std::move(hero));
     }
     UpdateTeamSlotInfo(team, _arrTeamer, true);
 }

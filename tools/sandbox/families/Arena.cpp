@@ -133,7 +133,7 @@ void AdoptFirstTeam(_stPlayerData& data) {
     SetBit(data.uMyFlag, ePvpTeamAutoSet);
     const auto& team = data.arrTeamSetting[_stPlayerData::GetTeamType(eActivityTypePVP)];
     for (size_t slot = 0; slot < team.size(); ++slot) {
-        if (team[slot] != 0) data.arrPVPTeamInfo[slot].id = team[slot];
+        if (team[slot] != 0) data.arrPVPTeamInfo[slot]->id = team[slot];
     }
 }
 

@@ -12,7 +12,7 @@ void SetDefenceTeam(Role& role, Request& request) {
     for (size_t slot = 0; slot < team.size(); ++slot) {
         const _stMolinInfo* hero = role.FindHero(ids[slot]);
         Require(!hero || std::ranges::count(ids, hero->id) == 1, "a hero stands in two places");
-        team[slot] = hero ? *hero : _stMolinInfo();
+        *team[slot] = hero ? *hero : _stMolinInfo();
     }
     Require(request.role == 0 || At(data.arrGodEquipmentLevel, request.role) > 0, "no such god weapon");
     data.ucGodEquqiupmentPvpInstall = static_cast<uint8_t>(request.role);

@@ -187,8 +187,8 @@ void PushPopularHeroes(Role& role) {
     for (const auto& robot : role.world.Robots()) sample.push_back(robot.get());
     std::map<uint32_t, uint32_t> uses;
     for (const _stRoleInfo* each : sample) {
-        for (const _stMolinInfo& defender : each->arrPVPTeamInfo) {
-            const MolinData* kind = Growth(role).GetData(defender.idMolin);
+        for (const auto& defender : each->arrPVPTeamInfo) {
+            const MolinData* kind = Growth(role).GetData(defender->idMolin);
             if (kind && kind->ucHeroFlag != 0) ++uses[kind->id];
         }
     }

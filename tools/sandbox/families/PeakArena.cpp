@@ -89,7 +89,7 @@ void SendPage(Role& role, Request& request) {
 
 bool HasDefenders(const _stRoleInfo& entrant) {
     return std::ranges::all_of(entrant.arrPeakArenaTeamInfo, [](const auto& team) {
-        return std::ranges::any_of(team, [](const _stMolinInfo& hero) { return hero.id != 0; });
+        return std::ranges::any_of(team, [](const auto& hero) { return hero->id != 0; });
     });
 }
 

@@ -185,10 +185,10 @@ void Role::Settle() {
     LevelUp();
     // A defence team shows its heroes as they are now.
     const auto refresh = [this](auto& team) {
-        for (_stMolinInfo& defender : team) {
-            if (defender.id == 0) continue;
-            const _stMolinInfo* hero = FindHero(defender.id);
-            defender = hero ? *hero : _stMolinInfo();
+        for (const auto& defender : team) {
+            if (defender->id == 0) continue;
+            const _stMolinInfo* hero = FindHero(defender->id);
+            *defender = hero ? *hero : _stMolinInfo();
         }
     };
     refresh(data.arrPVPTeamInfo);

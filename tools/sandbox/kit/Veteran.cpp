@@ -69,7 +69,7 @@ void AddHeroes(Role& role) {
         for (uint32_t copy = 0; copy < kSpareCopies; ++copy)
             role.AddHero(At(kinds, step == kEliteStep ? 1 : step + 1), step);
     }
-    for (size_t slot = 0; slot < team.size(); ++slot) role.data.arrPVPTeamInfo[slot].id = team[slot];
+    for (size_t slot = 0; slot < team.size(); ++slot) role.data.arrPVPTeamInfo[slot]->id = team[slot];
     SetBit(role.data.uMyFlag, ePvpTeamAutoSet);
     role.data.usMolinSlotExtendSize = static_cast<uint16_t>(role.data.listMolin.size());
     role.UpdateResonance();
