@@ -125,11 +125,16 @@ TableText Robots(const std::vector<uint32_t>& powers) {
 }
 
 TEST_F(FightTables, RobotsAreWholeRoleRecordsAndCanBeCloned) {
-    LoadTables({{"m_robot",
-                 Robots({50, 60}).Set(1, {9, 1004}).Set(1, {10, 20}).Set(1, {21, 2500}).Column(25, {"3;1005", "3"})},
+    LoadTables({{"m_robot", Robots({50, 60})
+                                .Set(1, {9, 1004})
+                                .Set(1, {10, 20})
+                                .Set(1, {21, 2500})
+                                .Column(25, {"3;1005", "3"})
+                                .Column(1, {"Ironjaw", "Mossback"})},
                 {"m_levelconfig", TableText(10).Row({{2, 1}})}});
     EXPECT_THAT(TakeErrors(), ElementsAre("ROBOT ERROR1"));
     const auto robot = Tables()->GetCampaignLevelConfig()->GetLevelData(1)->GetTargetInfo();
+    EXPECT_EQ(robot->szName, "Ironjaw") << "the texts are in the language of the table's names";
     EXPECT_EQ(robot->listMolin[0]->ucStepLev, 1);
     EXPECT_EQ(robot->arrPVPTeamInfo[1]->ucStepLev, 15);
     EXPECT_EQ(robot->arrPeakArenaTeamInfo[2][1]->idMolin, 1004);

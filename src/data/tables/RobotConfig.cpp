@@ -2,6 +2,8 @@
 
 #include "core/base/GobalFun.h"
 #include "data/ColumnReader.h"
+#include "data/DataManager.h"
+#include "data/GameText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "net/wire/PlayerRecords.h"
@@ -27,6 +29,11 @@ void AddHero(_stRoleInfo& robot, const RobotData::Hero& member) {
     for (auto& team : robot.arrPeakArenaTeamInfo) team[slot] = hero;
 }
 
+/// The table's names are written in the language of the texts' display slot, the one the platform bridge asks for.
+std::string ReadRobotName(const TableRow& row) {
+    return Tables()->GetLanguageCode() == GameText::kDisplaySlot ? row.String(1) : "ROBOT";
+}
+
 uint8_t ReadHeroStep(const TableRow& row, int32_t column) {
     const uint8_t step = row.Byte(column);
     if (step > kMaxHeroStep) Log::Error("ROBOT ERROR{0}", row.UInt(0));
@@ -36,7 +43,7 @@ uint8_t ReadHeroStep(const TableRow& row, int32_t column) {
 RobotData ReadRobot(const TableRow& row) {
     RobotData robot{
         .idRole = row.UInt(0),
-        .szName = row.String(1),
+        .szName = ReadRobotName(row),
         .uLevel = row.UInt(2),
         .uFace = row.UInt(3),
         .uPVPScore = row.UInt(4),
