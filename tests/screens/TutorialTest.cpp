@@ -1,8 +1,12 @@
 #include "engine/controls/Canvas.h"
 #include "map/IGameMap.h"
+#include "model/Molin.h"
+#include "model/Player.h"
 #include "net/transport/SocketManager.h"
+#include "net/wire/HeroRecords.h"
 #include "support/ClientFixture.h"
 #include "ui/battle/FightRules.h"
+#include "ui/battle/guiSelectTeam.h"
 #include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/uiCommonDialog_LevelUpTip.h"
 #include "ui/framework/guiCommon.h"
@@ -137,6 +141,46 @@ TEST_F(Tutorial, AStepPointsAtItsControlEvenWhenTheWindowOfTheControlHasClosed) 
     EXPECT_LT(glm::distance(Mask().center, back->BoundsIn(Mask().GetNode()).Center()), 0.1f);
     Do("tap \"HELP/MASK/FRAME\"");
     EXPECT_TRUE(Help().IsAt(eHMETenSpin, eHelpTenSpinClickCampaign));
+}
+
+TEST_F(Tutorial, TheFifthHeroIsTheNextOneWhenTheFirstIsOfAKindAlreadyFighting) {
+    SignIn({});
+    Do("follow 13 4");
+    ASSERT_TRUE(Help().IsAt(eHMETenSpin, eHelpTenSpinSetTeamer5));
+    guiSelectTeam& team = *Gui()->GetSelectTeam();
+    ASSERT_EQ(team.GetCurrentTeamerAmount(), 4u);
+
+    // Only two benched heroes of the awaited quality: first a twin of a fighter, then one of a new kind.
+    Player& player = *LocalPlayer();
+    const auto& row = Data().arrTeamSetting[eTeamDefault];
+    const auto fights = [&](const Molin& hero) { return std::ranges::find(row, hero.GetId()) != row.end(); };
+    const auto kindFights = [&](const Molin& hero) {
+        return std::ranges::any_of(row, [&](uint32_t id) {
+            const Molin* member = player.GetMolin(id);
+            return member && member->GetData() == hero.GetData();
+        });
+    };
+    const Molin* fresh = nullptr;
+    for (const auto& hero : player._listMolin) {
+        if (fights(*hero)) continue;
+        const bool chosen = !fresh && !kindFights(*hero);
+        if (chosen) fresh = hero.get();
+        hero->GetInfo()->ucStepLev = chosen ? 2 : 1;
+    }
+    ASSERT_NE(fresh, nullptr);
+    const Molin* fighter = player.GetMolin(*std::ranges::find_if(row, [](uint32_t id) { return id != 0; }));
+    ASSERT_NE(fighter, nullptr);
+    auto record = std::make_shared<_stMolinInfo>(*fighter->GetInfo());
+    record->id = 999999;
+    record->ucStepLev = 2;
+    auto twin = std::make_shared<Molin>(&player);
+    ASSERT_TRUE(twin->Create(record));
+    player._listMolin.insert(player._listMolin.begin(), twin);
+
+    Do("tap \"HELP/MASK/FRAME\"");
+    EXPECT_EQ(team.GetCurrentTeamerAmount(), 5u);
+    EXPECT_TRUE(team.isInTeam(fresh->GetId()));
+    EXPECT_TRUE(Help().IsAt(eHMETenSpin, eHelpTenSpinChallenge));
 }
 
 TEST_F(Tutorial, AnOpenedFunctionIsVisited) {
