@@ -11,22 +11,37 @@
 namespace tarnvale {
 
 namespace {
+
 constexpr int64_t kLargestAmount = std::numeric_limits<int32_t>::max();
+
+template <class Real>
+bool DrawsBelow(Real chance, int32_t parts) {
+    return static_cast<Real>(GobalFun::GetRandom(0, parts)) / static_cast<Real>(parts) < chance;
 }
 
+}  // namespace
+
 bool RollPercent(float chance) {
-    return static_cast<float>(GobalFun::GetRandom(0, 100)) / 100 < chance;
+    return DrawsBelow(chance, 100);
+}
+
+bool RollPercent(double chance) {
+    return DrawsBelow(chance, 100);
 }
 
 bool RollFineOrCertain(float chance) {
-    return chance == 0 || static_cast<float>(GobalFun::GetRandom(0, kTenThousand)) / kTenThousand < chance;
+    return chance == 0 || DrawsBelow(chance, kTenThousand);
 }
 
-bool RollTenThousandths(float chance) {
-    return static_cast<float>(GobalFun::GetRandom(0, kTenThousand)) < (chance == 0 ? kTenThousand : chance);
+bool RollFineOrCertain(double chance) {
+    return chance == 0 || DrawsBelow(chance, kTenThousand);
 }
 
-int32_t ToAmount(float value) {
+bool RollTenThousandths(double chance) {
+    return GobalFun::GetRandom(0, kTenThousand) < (chance == 0 ? kTenThousand : chance);
+}
+
+int32_t ToAmount(double value) {
     if (std::isnan(value)) return 0;
     return static_cast<int32_t>(std::clamp<double>(value, -kLargestAmount, kLargestAmount));
 }

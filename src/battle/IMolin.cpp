@@ -187,7 +187,7 @@ float IMolin::GetHpPercent() const {
     return max != 0 ? static_cast<float>(GetHp()) / static_cast<float>(max) : 0;
 }
 
-float IMolin::GetHpShare(float share) const {
+double IMolin::GetHpShare(double share) const {
     return share < 1 ? share * GetMaxHp() : share / kTenThousand * GetHp();
 }
 

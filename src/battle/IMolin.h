@@ -117,7 +117,7 @@ public:
     uint32_t GetMaxHp() const;
     float GetHpPercent() const;
     /// A `share` below 1 is a fraction of maximum HP; any other is in ten-thousandths of current HP.
-    float GetHpShare(float share) const;
+    double GetHpShare(double share) const;
     virtual void SetHpPercent(float percent);
     void SetFixMaxHP(uint32_t uHp) { _uFixMaxHP = uHp; }
     /// Drops the HP that a lowered maximum no longer holds. Never kills.
@@ -131,7 +131,8 @@ public:
     int32_t CalculateDamage(IMolin* from, _eMolinSkillType type, uint32_t idSkill, uint32_t step, bool& bD, bool& bM,
                             int32_t& nBloodRecovery, float _fDamagePercentFix = 0);
     /// The damage of an effect that kept its maker's attributes and team power.
-    int32_t CalculateDamageByAttr(const RoleAttr* attrFrom, int32_t nFromPower, _eSkillType type, float fPercent) const;
+    int32_t CalculateDamageByAttr(const RoleAttr* attrFrom, int32_t nFromPower, _eSkillType type,
+                                  double fPercent) const;
     /// Rolls whether this unit's blow at `tag` is critical.
     bool CalculatePhysicDamageDunt(const IMolin* tag) const;
     void AddBattleLogValue(_eBattleLogType type, int32_t val) override;

@@ -51,7 +51,7 @@ float ApplyDamageAttributes(float damage, const RoleAttr& from, const RoleAttr& 
 }
 
 /// The damage that the attacker has bought with its own HP.
-float BurnedLifeBonus(const MStatus& statuses) {
+double BurnedLifeBonus(const MStatus& statuses) {
     Status* status = statuses.GetStatusByType(eStatusTypeCostHpChangeStatusDamageAddon);
     const uint32_t paid = statuses.GetCostHPChangeStatuValue();
     if (!status || paid == 0 || !status->isEffect()) return 0;
@@ -77,8 +77,9 @@ int32_t IMolin::CalculateDamage(IMolin* from, _eMolinSkillType type, uint32_t id
     if (bM) return 0;
 
     const SkillStepData& row = skill->_listSkillStep[step];
-    const float blow =
-        from->_attr->GetAttackVal() * (_fDamagePercentFix != 0 ? _fDamagePercentFix : row._fDamagePercent);
+    // The step's factor is a double, and so is the blow until it is kept.
+    const double factor = _fDamagePercentFix != 0 ? _fDamagePercentFix : row._fDamagePercent.GetVal();
+    const auto blow = static_cast<float>(from->_attr->GetAttackVal() * factor);
     float damage = AfterDefence(blow, _attr->GetVal(eRADefence)) * CriticalFactor(*from, type, bD);
     // The two factors of the game table are doubles; each product is kept in single precision.
     damage = static_cast<float>(ApplyDamageAttributes(damage, *from->_attr, *_attr, skill->_type) * RaceFactor(*from));
@@ -89,7 +90,7 @@ int32_t IMolin::CalculateDamage(IMolin* from, _eMolinSkillType type, uint32_t id
 }
 
 int32_t IMolin::CalculateDamageByAttr(const RoleAttr* attrFrom, int32_t nFromPower, _eSkillType type,
-                                      float fPercent) const {
+                                      double fPercent) const {
     if (!attrFrom || fPercent == 0) return 0;
     float damage = AfterDefence(attrFrom->GetAttackVal(), _attr->GetVal(eRADefence));
     damage = ApplyDamageAttributes(damage, *attrFrom, *_attr, type);
@@ -149,7 +150,8 @@ float IMolin::ApplyStatusBonuses(float damage, IMolin& from, _eMolinSkillType ty
 
 float IMolin::ApplyStepBonuses(float damage, const IMolin& from, const SkillStepData& step) const {
     if (step._fDamageHPHPPercent != 0) {
-        damage += GobalFun::ClampF(GetHpShare(step._fDamageHPHPPercent), 1, static_cast<float>(from.GetMaxHp()));
+        const double share = std::max(std::min<double>(GetHpShare(step._fDamageHPHPPercent), from.GetMaxHp()), 1.0);
+        damage = static_cast<float>(damage + share);
     }
     if (step._eDamageType == eSDTDamageAddonCardPool && !step._listEffectAddonParams5.empty() && _owner) {
         const float sharePerCard = static_cast<float>(step._listEffectAddonParams5.front()) / kTenThousand;

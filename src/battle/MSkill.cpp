@@ -99,7 +99,7 @@ int32_t MSkill::UseSkill(uint32_t id, bool bByHand) {
 int32_t MSkill::RollExtraCards() const {
     int32_t cards = 0;
     _owner->GetStatus()->ForEachOfType({eStatusTypeSkillcardDoubleTimesGet}, [&](Status& status) {
-        for (const float chance : {status.Param(0), status.Param(1)}) {
+        for (const double chance : {status.Param(0), status.Param(1)}) {
             if (GobalFun::GetRandom(0, 100) < chance * 100 && _owner->GetOwner()) ++cards;
         }
     });

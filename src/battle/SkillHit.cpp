@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/AnimCallback.h"
 #include "battle/BattleRules.h"
@@ -27,6 +28,14 @@ float ReductionOf(const RoleAttr& attr) {
         if (attr.GetVal(type) != 0) return attr.GetVal(type);
     }
     return 0;
+}
+
+/// The number that a fraction in ten-thousandths was read from. Multiplied back in double precision it can land a
+/// hair below a whole number (3 comes back as 2.9999999999999996), which truncation would take for one less.
+double TableNumber(double perMyriad) {
+    const double number = perMyriad * kTenThousand;
+    const double whole = std::nearbyint(number);
+    return std::abs(number - whole) <= 4 * std::numeric_limits<double>::epsilon() * std::abs(whole) ? whole : number;
 }
 
 _eDamageEffectType TextStyleOf(_eMolinSkillType slot) {
@@ -69,8 +78,7 @@ void SkillHit::RollDamage() {
 }
 
 int32_t SkillHit::FixedDamage() const {
-    const auto factor = _row._fDamagePercent;
-    if (factor > 0) return ToAmount(factor * kTenThousand);
+    if (_row._fDamagePercent > 0) return ToAmount(TableNumber(_row._fDamagePercent));
     return ToAmount(_target.GetHpShare(_row._fDamageHPHPPercent));
 }
 

@@ -91,7 +91,8 @@ void SkillHit::ApplySideEffect() {
             if (enemy) enemy->SetCardPoolLockTime(fraction(0));
             break;
         case eSEATCardSpeedAndNowGet:
-            if (own) own->SetCardPoolSpeedAddon(fraction(0), fraction(1), Param(2));
+            if (own)
+                own->SetCardPoolSpeedAddon(Param(0) / double{kTenThousand}, Param(1) / double{kTenThousand}, Param(2));
             break;
         default: break;
     }
@@ -119,7 +120,7 @@ void SkillHit::Heal(IMolin& unit, int32_t amount) {
 // The parameters are two pairs of status id and chance; only the first pair has an effect of its own to show.
 void SkillHit::TryStatuses() {
     for (const size_t pair : {0, 2}) {
-        if (!RollTenThousandths(static_cast<float>(Param(pair + 1))) || Param(pair) == 0) continue;
+        if (!RollTenThousandths(Param(pair + 1)) || Param(pair) == 0) continue;
         GiveStatus(Param(pair));
         if (pair == 0) ShowStatusEffect(Param(pair));
     }

@@ -18,7 +18,7 @@ _eStatusType Status::GetType() const {
     return static_cast<_eStatusType>(_data->_uType);
 }
 
-float Status::Param(size_t index) const {
+double Status::Param(size_t index) const {
     return _data->_arrTriggerParams[index];
 }
 
@@ -126,12 +126,12 @@ void Status::ApplyPeriodicEffect() {
 }
 
 int32_t Status::PoisonDamage() const {
-    const float share = Param(0);
-    const float sharePerCard = Param(2);
+    const double share = Param(0);
+    const double sharePerCard = Param(2);
     if (share >= 1) return ToAmount(share);
     if (sharePerCard >= 1) return ToAmount(share * _owner->GetMaxHp());
     const IRole* side = _owner->GetOwner();
-    const float cards = side ? side->GetSkillCardAmount() : 0;
+    const double cards = side ? side->GetSkillCardAmount() : 0;
     return ToAmount((share + cards * sharePerCard) * _owner->GetHp());
 }
 

@@ -43,7 +43,7 @@ public:
     const StatusData* GetData() const { return _data; }
     _eStatusType GetType() const;
     /// Trigger parameter 0, 1 or 2 of the row; its meaning depends on the type.
-    float Param(size_t index) const;
+    double Param(size_t index) const;
     /// A trigger parameter that names a status.
     uint32_t StatusIdParam(size_t index) const;
     /// A trigger parameter that names an attribute; none when there is no such attribute.

@@ -168,8 +168,8 @@ void VirtualMolin::OnMagicBallAttack(const SkillAttackCfg&, IMolin* tag) {
     if (!tag || tag->IsDead()) return;
     const Player* player = LocalPlayer();
     const bool superBow = player && !(player->_playerdata->uMyFlag & GobalFun::GetBitsMask(ePerdaySuperBow));
-    float amount =
-        static_cast<float>(tag->GetMaxHp()) * (superBow ? _fShooterOneHPPercentSuperPerday : _fShooterOneHPPercent);
+    // The shares are doubles, and so is the shot until it is cut to whole hit points.
+    double amount = tag->GetMaxHp() * (superBow ? _fShooterOneHPPercentSuperPerday : _fShooterOneHPPercent);
 
     const IRole* enemy = GetEnemySide();
     if (enemy && enemy->GetCurrentTeamPower() > _owner->GetCurrentTeamPower()) {
@@ -177,8 +177,8 @@ void VirtualMolin::OnMagicBallAttack(const SkillAttackCfg&, IMolin* tag) {
                             static_cast<float>(std::max(_owner->GetCurrentTeamPower(), 1u));
         amount /= GobalFun::ClampF((ratio - 1) / kPowerGapStep, kLeastWeakening, kMostWeakening);
     }
-    if (amount < kTokenShotLimit) amount = static_cast<float>(GobalFun::GetRandom(kTokenShotLeast, kTokenShotLimit));
-    tag->ShowDamageEffect(tag->AddHp(-FloatToInt(amount), this), eDamageEffectNormal);
+    if (amount < kTokenShotLimit) amount = GobalFun::GetRandom(kTokenShotLeast, kTokenShotLimit);
+    tag->ShowDamageEffect(tag->AddHp(-FloatToInt(std::max(amount, 1.0)), this), eDamageEffectNormal);
 }
 
 // --- Relics and runes

@@ -44,8 +44,8 @@ public:
     uint32_t _indexShooterHelperTarget = 0;
     float _fShooterHelperLeaveTime = 0;
     float _fShooterHelperLoopTime = 0.21f;
-    float _fShooterOneHPPercent = 0.005f;
-    float _fShooterOneHPPercentSuperPerday = 0.02f;  ///< Until the day's super bow is used up.
+    KXFloat _fShooterOneHPPercent{0.005};
+    KXFloat _fShooterOneHPPercentSuperPerday{0.02};  ///< Until the day's super bow is used up.
 
 private:
     void AttachSkillEffects();

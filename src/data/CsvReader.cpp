@@ -149,9 +149,9 @@ std::vector<uint32_t> TableRow::SparseList(int32_t column) const {
     return values;
 }
 
-std::vector<float> TableRow::FloatList(int32_t column) const {
-    std::vector<float> values;
-    for (const std::string& part : Split(Cell(column), kListSeparator)) values.push_back(Parse<float>(part, column));
+std::vector<double> TableRow::DoubleList(int32_t column) const {
+    std::vector<double> values;
+    for (const std::string& part : Split(Cell(column), kListSeparator)) values.push_back(Parse<double>(part, column));
     return values;
 }
 

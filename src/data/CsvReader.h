@@ -45,6 +45,9 @@ public:
     float Percent(int32_t column) const { return Float(column) / 100.0f; }
     /// A fraction written in ten-thousandths.
     float PerMyriad(int32_t column) const { return Float(column) / 10000.0f; }
+    /// The same two, for the fractions that are held in double precision.
+    double DoublePercent(int32_t column) const { return Double(column) / 100; }
+    double DoublePerMyriad(int32_t column) const { return Double(column) / 10000; }
     bool Flag(int32_t column) const { return UInt(column) != 0; }
     std::string String(int32_t column) const { return std::string(Cell(column)); }
     GameText Text(int32_t column) const { return GameText(Cell(column)); }
@@ -69,7 +72,7 @@ public:
     /// As `List`, passing over empty parts.
     std::vector<uint32_t> SparseList(int32_t column) const;
     /// Reals separated by ";".
-    std::vector<float> FloatList(int32_t column) const;
+    std::vector<double> DoubleList(int32_t column) const;
     /// How many ";"-separated parts the cell has.
     size_t PartCount(int32_t column) const;
 

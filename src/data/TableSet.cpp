@@ -130,7 +130,7 @@ bool TableSet::LoadAttrData(const TableSource& source) {
     bool hasWeights = false;
     for (const TableRow& row : csv.RowsWithId()) {
         if (row.UInt(0) == kScoreWeightsId) {
-            for (int32_t type = 0; type < eRAMax; ++type) _arrAttributeScore[type] = row.Float(type + 1);
+            for (int32_t type = 0; type < eRAMax; ++type) _arrAttributeScore[type] = row.Double(type + 1);
             hasWeights = true;
         } else {
             _attrById.Append(_listAttr, row.UInt(0), ReadAttributes(row));

@@ -94,7 +94,7 @@ public:
 
     std::vector<RoleAttr> _listAttr;
     /// What one unit of each attribute adds to a hero's power.
-    std::array<float, eRAMax> _arrAttributeScore{};
+    std::array<KXFloat, eRAMax> _arrAttributeScore{};
 
 protected:
     enum Step : uint32_t { kAttributeStep = kTableCount, kBadNameStep, kGameTextStep, kNameStep };

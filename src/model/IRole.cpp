@@ -250,8 +250,9 @@ uint32_t IRole::CalaculateTeamAttr(bool bFetters) {
 uint32_t IRole::CalaculateFightValue(const RoleAttr* attr) {
     if (!attr) return 0;
     const auto& scores = Tables()->_arrAttributeScore;
+    // Each weight is a double and so is its product, but the sum is kept in single precision at every step.
     float power = 0;
-    for (uint32_t k = 0; k < eRALevel2; ++k) power += attr->GetVal(k) * scores[k];
+    for (uint32_t k = 0; k < eRALevel2; ++k) power = static_cast<float>(power + attr->GetVal(k) * scores[k]);
     return FloatToUInt(power);
 }
 

@@ -179,8 +179,8 @@ public:
     virtual void OnResetCardPool() {}
     virtual float GetCardPoolLockTimeLeave() const { return _fCardPoolLockTime; }
     virtual void SetCardPoolLockTime(float fLockTime) { _fCardPoolLockTime = fLockTime; }
-    virtual void SetCardPoolSpeedAddon(float fAddonSpeed, float fTime, uint32_t uGetNowCardsNum);
-    virtual float GetCardPoolSpeedAddon() const { return _fCardPoolSpeedAddon; }
+    virtual void SetCardPoolSpeedAddon(double fAddonSpeed, double fTime, uint32_t uGetNowCardsNum);
+    virtual double GetCardPoolSpeedAddon() const { return _fCardPoolSpeedAddon; }
 
     // --- Card AI (IRoleThinking.cpp).
     virtual bool IsAutoSkill() const { return true; }
@@ -258,8 +258,8 @@ public:
     int32_t _idSummonAutoId = kTemporaryUnitId;
     bool _bKOStop = false;
     float _fCardPoolLockTime = 0;
-    float _fCardPoolSpeedAddon = 0;  ///< 0.5 deals half as fast again.
-    float _fCardPoolSpeedAddonTime = 0;
+    KXFloat _fCardPoolSpeedAddon;  ///< 0.5 deals half as fast again.
+    KXFloat _fCardPoolSpeedAddonTime;
     bool _bBossTeam = false;
 
 protected:

@@ -95,8 +95,9 @@ bool Item::Initialize() {
     _itemAttrMain.Equip(_itemData->GetBaseAttr());
     _itemAttrMainRaceSame = _itemAttrMain;
     if (_itemData->isEquipment()) {
-        const float factor = 1 + GetStrengthenAddon();
-        _itemAttrMain.Mul(factor, eRAMax);
+        // Both bonuses are doubles; only the finished factor goes to single precision.
+        const double factor = 1 + GetStrengthenAddon();
+        _itemAttrMain.Mul(static_cast<float>(factor), eRAMax);
         _itemAttrMainRaceSame.Mul(static_cast<float>(factor + Tables()->GetGameConfig()->_fRaceEquipmentAddon), eRAMax);
     }
     _itemAttr = _itemAttrMain;
@@ -176,9 +177,9 @@ uint32_t Item::GetStrengthenUpgradeNeedExp(uint32_t uAddLev) const {
     return total;
 }
 
-float Item::GetStrengthenAddon() const {
+double Item::GetStrengthenAddon() const {
     const StrengthenData* row = StrengthenRow(*this, GetStrengthenLevel());
-    return row ? row->fAttrAddon : 0.0f;
+    return row ? row->fAttrAddon.GetVal() : 0.0;
 }
 
 Color Item::GetItemQualityLevColor(uint32_t lev) {

@@ -59,7 +59,7 @@ public:
     float GetStrengthenExpPercent() const;
     /// The experience still missing for `uAddLev` more levels.
     uint32_t GetStrengthenUpgradeNeedExp(uint32_t uAddLev) const;
-    float GetStrengthenAddon() const;
+    double GetStrengthenAddon() const;
 
     static Color GetItemQualityLevColor(uint32_t lev);
     /// `name` as rich text in the colour of a quality level.

@@ -179,9 +179,13 @@ void Molin::AddOwnStatusAttr(RoleAttr& added, bool bStatusLike, bool bFetters) c
 /// What level and stars multiply the born hp, attack and defence by.
 float Molin::GrowthFactor() const {
     const MolinDataConfig& table = HeroTable();
-    const float step = NearestEntry(table._listMolinStepAddonPI, GetStepLev());
-    const float quality = NearestEntry(table._listMolinQualityAddonPI, GetStepLev());
-    const float level = NearestEntry(table._listMolinLevelAddonPI, GetLevel());
+    // The factors are held as doubles, but the growth is computed in single precision.
+    const auto single = [](const std::vector<KXFloat>& list, uint32_t number) {
+        return static_cast<float>(NearestEntry(list, number).GetVal());
+    };
+    const float step = single(table._listMolinStepAddonPI, GetStepLev());
+    const float quality = single(table._listMolinQualityAddonPI, GetStepLev());
+    const float level = single(table._listMolinLevelAddonPI, GetLevel());
     return (level * quality + 1) * step;
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -132,14 +133,14 @@ TestUnit& Duel::AddUnit(TestSide& side, const Vec3& position, const std::string&
     return *unit;
 }
 
-StatusData& Duel::NewStatus(_eStatusType type, const std::array<float, 3>& params) {
+StatusData& Duel::NewStatus(_eStatusType type, const std::array<double, 3>& params) {
     auto& row = const_cast<StatusData&>(Tables()->GetStatusConfig()->_listData.at(_statuses++));
     row._uType = type;
-    row._arrTriggerParams = params;
+    std::ranges::copy(params, row._arrTriggerParams.begin());
     return row;
 }
 
-StatusData& Duel::NewPeriodic(_eStatusType type, const std::array<float, 3>& params) {
+StatusData& Duel::NewPeriodic(_eStatusType type, const std::array<double, 3>& params) {
     StatusData& row = NewStatus(type, params);
     row._eTriggerType = eStatusTriggerTimeContinue;
     return row;
@@ -149,7 +150,7 @@ Status* Duel::Give(IMolin& unit, const StatusData& row) {
     return unit.GetStatus()->AddStatus(row._id, &hero, hero.GetAttr(), eSkillPhysic, eSkillFuncUnknow, true);
 }
 
-Status* Duel::Give(IMolin& unit, _eStatusType type, const std::array<float, 3>& params) {
+Status* Duel::Give(IMolin& unit, _eStatusType type, const std::array<double, 3>& params) {
     return Give(unit, NewStatus(type, params));
 }
 

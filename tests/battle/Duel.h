@@ -43,7 +43,7 @@ class TestSide : public IRole {
 public:
     void AddEnergy(int32_t val) override { energy += val; }
     void ResetCardPoolAndGetMore(uint32_t uGetMore) override { extraCards = uGetMore; }
-    void SetCardPoolSpeedAddon(float speed, float seconds, uint32_t cards) override {
+    void SetCardPoolSpeedAddon(double speed, double seconds, uint32_t cards) override {
         dealing = Vec3(speed, seconds, cards);
     }
     VirtualMolin* GetVirtualMolin() const override { return caster.get(); }
@@ -67,12 +67,12 @@ public:
     ~Duel();
 
     TestUnit& AddUnit(TestSide& side, const Vec3& position, const std::string& model = "unit");
-    StatusData& NewStatus(_eStatusType type, const std::array<float, 3>& params = {});
+    StatusData& NewStatus(_eStatusType type, const std::array<double, 3>& params = {});
     /// One that fires when it is added and then every `params[1]` milliseconds.
-    StatusData& NewPeriodic(_eStatusType type, const std::array<float, 3>& params);
+    StatusData& NewPeriodic(_eStatusType type, const std::array<double, 3>& params);
     /// `hero` makes it.
     Status* Give(IMolin& unit, const StatusData& row);
-    Status* Give(IMolin& unit, _eStatusType type, const std::array<float, 3>& params = {});
+    Status* Give(IMolin& unit, _eStatusType type, const std::array<double, 3>& params = {});
     /// A skill of one step that strikes the unit's target for 100 %. The unit's other skills are made anew.
     Skill& Teach(TestUnit& unit, _eMolinSkillType slot = eSkillTypeActive, _eSkillActiveConditionType when = eSACTUse);
     static SkillData& RowOf(const Skill& skill) { return const_cast<SkillData&>(*skill.GetData()); }

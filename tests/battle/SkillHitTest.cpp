@@ -37,7 +37,7 @@ struct Case {
     void (*act)(Hit&);
 };
 
-void Fixed(Hit& h, float factor, float hpShare) {
+void Fixed(Hit& h, double factor, double hpShare) {
     h.step._eDamageType = eSTDRealHp;
     h.step._fDamagePercent = factor;
     h.step._fDamageHPHPPercent = hpShare;
@@ -49,6 +49,8 @@ const Case kCases[] = {
     {"plain", 500, 0, [](Hit& h) { h.Strike(); }},
     {"at least one", 1, 0, [](Hit& h) { h.hero.Set(eRAAttack, 0); h.Strike(); }},
     {"fixed amount", 1250, 0, [](Hit& h) { Fixed(h, 0.125f, 0.5f); }},
+    {"fixed amount as written, though 3 / 10000 x 10000 is 2.9999999999999996", 3, 0, [](Hit& h) {
+        Fixed(h, 3 / 10000.0, 0); }},
     {"fixed share of maximum HP", 2500, 0, [](Hit& h) { Fixed(h, 0, 0.25f); }},
     {"fixed share of current HP", 7500, 0, [](Hit& h) { h.foe.SetHpPercent(0.5f); Fixed(h, 0, 5000); }},
     {"fixed nothing", 0, 0, [](Hit& h) { Fixed(h, 0, 0); }},

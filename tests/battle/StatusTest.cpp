@@ -67,7 +67,7 @@ TEST(PeriodicStatus, FiresByItsTrigger) {
 TEST(Shields, AbsorbByTheirType) {
     struct Case {
         _eStatusType type;
-        std::array<float, 3> params;
+        std::array<double, 3> params;
         std::vector<int32_t> passed;  ///< Of three hits of 60.
     };
     for (const Case& c :

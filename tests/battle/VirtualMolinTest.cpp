@@ -98,14 +98,25 @@ TEST_F(VirtualCaster, AShotTakesAShareThatShrinksAgainstStrongerTeams) {
     SetUpFight(MonsterRecord({kBeast}, kBruteAttr));  // 100000 hp
     BeginFight();
     const struct {
+        float hp;
         bool superBowSpent;
         uint32_t enemyPower;
         uint32_t least, most;
-    } cases[] = {{false, 1000, 1999, 2000}, {true, 1000, 499, 500}, {false, 1500, 399, 400}, {true, 2000, 90, 99}};
+    } cases[] = {
+        {100000, false, 1000, 1999, 2000},
+        {100000, true, 1000, 499, 500},
+        {100000, false, 1500, 399, 400},
+        {100000, true, 2000, 90, 99},
+        // 110 over the least weakening of 1.1 falls just short of 100 in double precision, so the shot is a token
+        // one; in single precision it was exactly 100.
+        {22000, true, 1001, 90, 99},
+    };
     for (const auto& c : cases) {
         player._playerdata->uMyFlag = c.superBowSpent ? 1u << ePerdaySuperBow : 0;
         Opponent()._uCurrentTeamPower = c.enemyPower;
         IMolin& target = Unit(Opponent(), 0);
+        target.GetAttr()->SetVal(eRAHP, c.hp);
+        target.SetHpPercent(1);
         const uint32_t before = target.GetHp();
         player.GetVirtualMolin()->OnMagicBallAttack({}, &target);
         EXPECT_THAT(before - target.GetHp(), testing::AllOf(testing::Ge(c.least), testing::Le(c.most)));

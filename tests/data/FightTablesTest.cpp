@@ -90,7 +90,7 @@ TEST_F(FightTables, StepsJoinTheFirstSkillOfTheirLevelAndStar) {
     ASSERT_EQ(skill._listSkillStep.size(), 2u);
     EXPECT_EQ(skill._listSkillStep[0]._skillAnim, "");
     EXPECT_EQ(skill._listSkillStep[1]._skillAnim, "swing");
-    EXPECT_EQ(skill._listSkillStep[1]._fDamagePercent, 1.2f);
+    EXPECT_EQ(skill._listSkillStep[1]._fDamagePercent.GetVal(), 1.2);  // held in double precision
     EXPECT_EQ(skill._fAttackDistance, 1);
     EXPECT_EQ(skill._fCoolTimeSecond, 8000);
     EXPECT_EQ(skill._fContinueSecond, 2.5f);

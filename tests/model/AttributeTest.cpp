@@ -95,6 +95,30 @@ TEST_F(Attributes, FinalValuesKeepTheServersOrderInSinglePrecision) {
     EXPECT_EQ(IRole::CalaculateFightValue(&final), 854u);
 }
 
+// Each weight is a double, and so is its product, while the running sum stays single.
+TEST_F(Attributes, PowerWeighsInDoublePrecisionAndSumsInSingle) {
+    auto& weights = Tables()->_arrAttributeScore;
+    const auto kept = weights;
+    const struct {
+        double hpWeight;
+        float hp, attack;
+        uint32_t power;
+    } cases[] = {
+        {0.13, 900, 0, 117},         // a single-precision weight gives 116.99999
+        {1, 16777216, 1, 16777216},  // the last point is lost in the single-precision sum
+    };
+    for (const auto& c : cases) {
+        weights = {};
+        weights[eRAHP] = c.hpWeight;
+        weights[eRAAttack] = 1;
+        RoleAttr attr;
+        attr.SetVal(eRAHP, c.hp);
+        attr.SetVal(eRAAttack, c.attack);
+        EXPECT_EQ(IRole::CalaculateFightValue(&attr), c.power) << c.hp;
+    }
+    weights = kept;
+}
+
 TEST_F(Attributes, ResonanceRaisesLevelAndSkillsUpToTheStarCap) {
     const auto record = RoleRecord({{kHuman, 15, 2}});
     const auto side = Side(record);

@@ -113,6 +113,28 @@ TEST_F(DialogsTest, EachConfirmationSendsItsRequestOnlyWhenItCanBePaid) {
     EXPECT_EQ(Confirm(OpenTip(eCDTResetMolinForMaterial, 9)), (SentList{{60, 9}}));
 }
 
+// Ten pieces at 0.7 are 7 diamonds on both sides. A single-precision price made them 6.99999988: 6 shown and asked.
+TEST_F(DialogsTest, MakingUpAShortfallCostsPriceTimesCountInDoublePrecision) {
+    constexpr uint32_t kIron = 7;
+    const auto price = [](const TableSet& tables) -> KXFloat& {
+        return const_cast<ItemData*>(tables.GetItemConfig()->GetItemData(kIron))->_fOnekeyDiamond;
+    };
+    const KXFloat kept = price(*Tables());
+    price(*Tables()) = 0.7;
+    pilot->Server().Edit([&](sandbox::World& world) { price(world.tables) = 0.7; });
+    const std::string& name = Tables()->GetItemConfig()->GetItemData(kIron)->getName();
+
+    Edit([](_stPlayerData& data) { data.arrMoney[eMoneyDiamond] = 6; });
+    EXPECT_EQ(Description(OpenTip(eCDTBuyResources, kIron, 10)), GameTxt(eGTDResourceLessDesc, 7, 10, name));
+    EXPECT_EQ(Confirm(OpenTip(eCDTBuyResources, kIron, 10)), SentList{});
+    Edit([](_stPlayerData& data) { data.arrMoney[eMoneyDiamond] = 7; });
+    OpenTip(eCDTBuyResources, kIron, 10)->OnClickCommonTipsOk();
+    Do("run 1");
+    EXPECT_EQ(Data().arrMoney[eMoneyDiamond], 0u);
+    Do("mirror");
+    price(*Tables()) = kept;
+}
+
 TEST_F(DialogsTest, SigningLaterWithAFullBagSendsNothingAndKeepsTheDialog) {
     ItemPackage& bag = *LocalPlayer()->GetBackPackage();
     bag.SetOpenSize(bag.GetItemAmount() + 19);

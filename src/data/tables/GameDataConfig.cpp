@@ -51,8 +51,8 @@ void GameDataConfig::ReadSettings(const CsvReader& csv) {
     _listMolinExtendCostDiamond = csv.Row(15).List(kValue);
     _uGameAttackMS = number(16);
     _uPlayerMaxLevel = number(17);
-    _fRestrainDamageAddon = csv.Row(18).Double(kValue) / 100;
-    _fRaceEquipmentAddon = csv.Row(19).Double(kValue) / 100;
+    _fRestrainDamageAddon = csv.Row(18).DoublePercent(kValue);
+    _fRaceEquipmentAddon = csv.Row(19).DoublePercent(kValue);
     _uAdRewardMaxTimesPerday = number(20);
     _idAdRewardDroptable = number(21);
     _uPerdayShareRewardTimesMax = number(22);

@@ -22,7 +22,7 @@ ItemData ReadItem(const TableRow& row) {
         ._icon = row.String(6),
         ._template = row.String(7),
         ._uSellCoin = row.UInt(8),
-        ._fOnekeyDiamond = row.Float(9),
+        ._fOnekeyDiamond = row.Double(9),
         ._uUseLimitLevel = row.UInt(10),
         ._uQualityLev = row.UInt(11),
         ._uOverlayCnt = row.UInt(12),

@@ -38,7 +38,7 @@ struct ItemData {
     std::string _icon;
     std::string _template;
     uint32_t _uSellCoin = 0;
-    float _fOnekeyDiamond = 0;
+    KXFloat _fOnekeyDiamond;  ///< Diamonds a piece.
     uint32_t _uUseLimitLevel = 0;
     uint32_t _uQualityLev = 0;
     uint32_t _uOverlayCnt = 0;  ///< The most items in one stack.

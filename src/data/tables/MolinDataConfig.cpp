@@ -95,8 +95,8 @@ void MolinDataConfig::ReadSteps(const CsvReader& csv) {
         _listMolinStepUpgradeMaterialType.push_back(row.UInt(4));
         _listMolinStepUpgradeNeedCnt.push_back(row.UInt(5));
         _listMolinStepUpgradeNeedStep.push_back(row.UInt(6));
-        _listMolinQualityAddonPI.push_back(row.PerMyriad(7));
-        _listMolinStepAddonPI.push_back(row.PerMyriad(8));
+        _listMolinQualityAddonPI.push_back(row.DoublePerMyriad(7));
+        _listMolinStepAddonPI.push_back(row.DoublePerMyriad(8));
         _listMolinDecomposeCoin.push_back(row.UInt(9));
         _listMolinDecomposeMaterial.push_back(row.ColumnPair(10));
     }
@@ -106,7 +106,8 @@ void MolinDataConfig::ReadLevels(const CsvReader& csv) {
     FillFromColumn(_arrListMolinSkillUpgradeLevel, csv, 12, &TableRow::List);
     _listMolinStepMaxLevel = ReadColumn(csv, 13, _uMolinMaxStep);
     _uMolinMaxLevel = _listMolinStepMaxLevel.back();
-    _listMolinLevelAddonPI = ReadColumn(csv, 14, _uMolinMaxLevel, &TableRow::PerMyriad);
+    const std::vector<double> levelFactors = ReadColumn(csv, 14, _uMolinMaxLevel, &TableRow::DoublePerMyriad);
+    _listMolinLevelAddonPI.assign(levelFactors.begin(), levelFactors.end());
     FillFromColumn(_arrMolinCostMaterilId, csv, 15);
     int32_t column = 16;
     for (auto& costs : _listMolinLevelCost) costs = ReadColumn(csv, column++, _uMolinMaxLevel);

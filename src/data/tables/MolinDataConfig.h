@@ -67,15 +67,15 @@ public:
     std::vector<uint32_t> _listMolinStepUpgradeMaterialType;
     std::vector<uint32_t> _listMolinStepUpgradeNeedCnt;
     std::vector<uint32_t> _listMolinStepUpgradeNeedStep;
-    std::vector<float> _listMolinQualityAddonPI;
-    std::vector<float> _listMolinStepAddonPI;
+    std::vector<KXFloat> _listMolinQualityAddonPI;
+    std::vector<KXFloat> _listMolinStepAddonPI;
     std::vector<uint32_t> _listMolinDecomposeCoin;
     std::vector<DataPairUint> _listMolinDecomposeMaterial;  ///< Item id, count.
     /// By skill slot; entry k is the hero level at which the skill reaches level k + 1.
     std::array<std::vector<uint32_t>, eSkillTypeMax> _arrListMolinSkillUpgradeLevel;
     std::vector<uint32_t> _listMolinStepMaxLevel;
     uint32_t _uMolinMaxLevel = 0;
-    std::vector<float> _listMolinLevelAddonPI;
+    std::vector<KXFloat> _listMolinLevelAddonPI;
     std::array<uint32_t, kCostMaterials> _arrMolinCostMaterilId{};
     std::array<std::vector<uint32_t>, kCostMaterials> _listMolinLevelCost;  ///< By material, then by level.
     std::array<uint32_t, eRelicEquipMax> _arrRelicEquipmenUnlockStep{};

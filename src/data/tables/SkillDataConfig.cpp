@@ -12,10 +12,10 @@ namespace tarnvale {
 
 namespace {
 
-std::array<float, 4> ReadArea(const TableRow& row, int32_t column) {
-    std::array<float, 4> dimensions{};
+std::array<KXFloat, 4> ReadArea(const TableRow& row, int32_t column) {
+    std::array<KXFloat, 4> dimensions{};
     if (row.PartCount(column) == dimensions.size())
-        std::ranges::copy(row.FloatList(column), dimensions.begin());
+        std::ranges::copy(row.DoubleList(column), dimensions.begin());
     else
         Log::Error("Skill Data range params {0}", row.UInt(1));
     return dimensions;
@@ -36,8 +36,8 @@ SkillStepData ReadStep(const TableRow& row) {
         ._arrRangeParam = ReadArea(row, 13),
         ._eEffectTriggerType = row.Enum<_eSkillTriggerType>(14),
         ._eDamageType = row.Enum<_eSkillDamageType>(15),
-        ._fDamagePercent = row.PerMyriad(16),
-        ._fDamageHPHPPercent = row.Float(17),
+        ._fDamagePercent = row.DoublePerMyriad(16),
+        ._fDamageHPHPPercent = row.Double(17),
         ._eEffectAddonType = row.Enum<_eSkillEffectAddonType>(18),
         ._arrEffectAddonParams = row.UInts<4>(19),
         ._listEffectAddonParams5 = row.OptionalList(23, 2),

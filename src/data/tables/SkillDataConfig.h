@@ -16,12 +16,12 @@ struct SkillStepData {
     _eSkillTargetConditionType _eTargetConditionType = eSTCAuto;
     uint32_t _uTargetConditionParam = 0;
     _eSkillRangeType _eRangeType = eSRTSingle;
-    std::array<float, 4> _arrRangeParam{};
+    std::array<KXFloat, 4> _arrRangeParam{};
     _eSkillTriggerType _eEffectTriggerType = eSTTNow;
     _eSkillDamageType _eDamageType = eSDTNone;
-    float _fDamagePercent = 0;
+    KXFloat _fDamagePercent;
     /// Below 1 a fraction of maximum HP, otherwise ten-thousandths of current HP.
-    float _fDamageHPHPPercent = 0;
+    KXFloat _fDamageHPHPPercent;
     _eSkillEffectAddonType _eEffectAddonType = eSEATNone;
     std::array<uint32_t, 4> _arrEffectAddonParams{};
     std::vector<uint32_t> _listEffectAddonParams5;

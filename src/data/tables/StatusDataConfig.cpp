@@ -74,7 +74,7 @@ StatusData ReadStatus(const TableRow& row) {
         ._uType = row.UInt(23),
         ._uContinueMs = row.UInt(24),
         ._eTriggerType = row.Enum<_eStatusTriggerType>(25),
-        ._arrTriggerParams = {row.Float(26), row.Float(27), row.Float(28)},
+        ._arrTriggerParams = {row.Double(26), row.Double(27), row.Double(28)},
         ._idAttr = row.UInt(29),
         ._idRemoveBuff = row.UInt(30),
         ._effectHpCondition = ReadHpBand(row, 31),

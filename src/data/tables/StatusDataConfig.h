@@ -33,7 +33,7 @@ struct StatusData {
     uint32_t _uType = 0;  ///< An `_eStatusType`.
     uint32_t _uContinueMs = 0;
     _eStatusTriggerType _eTriggerType = eStatusTriggerTypeBorn;
-    std::array<float, 3> _arrTriggerParams{};
+    std::array<KXFloat, 3> _arrTriggerParams{};
     uint32_t _idAttr = 0;
     const RoleAttr* _attr = nullptr;
     uint32_t _idRemoveBuff = 0;

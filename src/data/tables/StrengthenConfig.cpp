@@ -15,7 +15,7 @@ StrengthenData ReadLevel(const TableRow& row) {
         .uBeMaterialExp = row.UInt(4),
         .uStrengthenExpNeed = row.UInt(5),
         .uNewAttrFlag = row.UInt(7),
-        .fAttrAddon = static_cast<float>(row.UInt(8)) / 100.0f,
+        .fAttrAddon = row.UInt(8) / 100.0,
     };
 }
 

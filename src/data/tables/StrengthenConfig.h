@@ -11,7 +11,7 @@ struct StrengthenData {
     uint32_t uBeMaterialExp = 0;
     uint32_t uStrengthenExpNeed = 0;  ///< 0: the level cannot be passed.
     uint32_t uNewAttrFlag = 0;
-    float fAttrAddon = 0;
+    KXFloat fAttrAddon;
 };
 
 /// Strengthening equipment ("cfg/m_strengthen").

@@ -100,7 +100,8 @@ void Exchange(Role& role, Request& request) {
         role.Pay(soul._id, soul._effectData0);
     } else {
         Require(wanted._fOnekeyDiamond > 0 && wanted._id != eMoneyDiamond, "that is not sold for diamonds");
-        role.Pay(eMoneyDiamond, std::max(FloatToUInt(wanted._fOnekeyDiamond * static_cast<float>(amount)), 1u));
+        // The client prices a purchase in double precision, as the price is held.
+        role.Pay(eMoneyDiamond, std::max(FloatToUInt(wanted._fOnekeyDiamond * amount), 1u));
     }
     role.SendReward(actionOnekeyExchange, {.role = role.Money(eMoneyDiamond), .d2 = wanted._id},
                     Reward(role.world).Add(wanted._id, amount));

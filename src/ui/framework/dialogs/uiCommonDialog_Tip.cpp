@@ -206,7 +206,7 @@ auto uiCommonDialog_Tip::Disarm(Wording wording) -> Wording {
 std::optional<int32_t> uiCommonDialog_Tip::ResourceCost() const {
     const ItemData* item = Tables()->GetItemConfig()->GetItemData(_nExtData1);
     if (!item) return std::nullopt;
-    const double cost = double{item->_fOnekeyDiamond} * _nExtData2;
+    const double cost = item->_fOnekeyDiamond * _nExtData2;
     return std::abs(cost) <= INT32_MAX ? static_cast<int32_t>(cost) : INT32_MIN;
 }
 
