@@ -67,7 +67,7 @@ RoleAttr ReadAttributes(const TableRow& row) {
     RoleAttr attributes;
     attributes._id = row.UInt(0);
     for (int32_t type = 0; type < eRAMax; ++type) {
-        attributes.SetVal(type, RoleAttr::IsPercentVal(type) ? row.PerMyriad(type + 1) : row.Float(type + 1));
+        attributes.SetVal(type, RoleAttr::IsPercentVal(type) ? row.DoublePerMyriad(type + 1) : row.Double(type + 1));
     }
     return attributes;
 }

@@ -125,9 +125,9 @@ TEST_F(TableTest, CountsThatCannotBeTrueFailTheirStep) {
 
 TEST_F(TableTest, AttributesAreScaledAndRowOneHoldsTheWeights) {
     LoadTables({{"m_attr", TableText(23)
-                               .Row({{1, 0.5}})
+                               .Row({{1, 0.5}, {2, 0.13}})
                                .Row({{0, 0}})
-                               .Row({{0, 9}, {1, 100}, {4, 2500}, {7, 30}})
+                               .Row({{0, 9}, {1, 100}, {4, 2500}, {5, 1370}, {7, 30}})
                                .Row({{0, 9}, {1, 1}})},
                 {"m_item", TableText(34).Row({{21, 9}})}});
     EXPECT_EQ(Tables()->_arrAttributeScore[eRAHP], 0.5f);
@@ -137,6 +137,9 @@ TEST_F(TableTest, AttributesAreScaledAndRowOneHoldsTheWeights) {
     EXPECT_EQ(attr->GetVal(eRAHP), 100);
     EXPECT_EQ(attr->GetVal(eRADuntRate), 0.25f);
     EXPECT_EQ(attr->GetVal(eRADodge), 30);
+    // Weights and values are held in double precision, as read.
+    EXPECT_EQ(Tables()->_arrAttributeScore[eRAAttack].GetVal(), 0.13);
+    EXPECT_EQ(attr->_arrAttrVal[eRADuntAddon].GetVal(), 0.137);
 
     LoadTables({{"m_attr", TableText(23).Row({{0, 9}})}});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no row with id 1")));
