@@ -1,10 +1,21 @@
-// Any bytes as the deciphered stream from the server, through to the reply handlers, the model and the windows.
+// Any bytes as the deciphered stream from the server, through to the reply handlers, the model and the windows, and
+// on to a drawn frame: the hub, the chat window and a ranking show, so the text of other players reaches the layout.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <tuple>
+
 #include "SignedIn.h"
+#include "core/base/Settings.h"
+#include "core/kernel/GameKernel.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "net/transport/DataBuffer.h"
 #include "net/transport/MessageCenter.h"
 #include "net/transport/SocketManager.h"
 #include "net/wire/Messages.h"
+#include "ui/framework/guiCommon.h"
+#include "ui/framework/guiManager.h"
 
 using namespace tarnvale;
 
@@ -36,10 +47,99 @@ bool Readable(const sSocketData& frame) {
     }
 }
 
+bool SameEntries(const RoleInfoCache& a, const RoleInfoCache& b) {
+    return a._info == b._info && a._time == b._time;
+}
+
+/// Records are compared by address: a list holds the same ones or it has changed.
+template <class T>
+bool SameEntries(const T& a, const T& b) {
+    if constexpr (std::ranges::range<T>) {
+        return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return SameEntries(x, y); });
+    } else {
+        return a == b;
+    }
+}
+
+/// Some of the kernel's lists as they stood at one moment. Frames append to them, and a channel of chat loses only
+/// one line a message, so without this they would grow from input to input.
+template <auto... kLists>
+class KernelLists {
+public:
+    KernelLists() : _kept(Kernel()->*kLists...) {}
+    /// Whether any list had changed.
+    bool PutBack() const {
+        return std::apply([](const auto&... kept) { return (PutBack(Kernel()->*kLists, kept) | ...); }, _kept);
+    }
+
+private:
+    template <class List>
+    static bool PutBack(List& list, const List& kept) {
+        if (SameEntries(list, kept)) return false;
+        list = kept;
+        return true;
+    }
+
+    std::tuple<std::remove_reference_t<decltype(Kernel()->*kLists)>...> _kept;
+};
+
+using GrowingLists =
+    KernelLists<&GameKernel::_listMail, &GameKernel::_listFriends, &GameKernel::_listFriendSearchResult,
+                &GameKernel::_arrChatList, &GameKernel::listPlayerInfoPool, &GameKernel::_listGuildSearch,
+                &GameKernel::_listGuildApply, &GameKernel::_listGuildBlog, &GameKernel::arrGuildRankList,
+                &GameKernel::_arrRankList, &GameKernel::_arrXGameRankList, &GameKernel::_arrPeakPVPRankList,
+                &GameKernel::_listHotHeroInfo>;
+
+/// A quarter of the pixels of the design size lays out the same text at a fraction of the cost of drawing it.
+Pilot& SmallClient() {
+    CurrentSettings().width = 640;
+    CurrentSettings().height = 360;
+    return SignedInClient();
+}
+
+/// What each input starts from: the signed-in client with the chat window and the power ranking open over the hub.
+/// What an input opens is put away after it, and the kernel's lists go back to how they were, so that nothing piles
+/// up to slow the inputs that follow and each input meets the same screens.
+class Screens {
+public:
+    Screens() : pilot(SmallClient()) {
+        for (const eUIGameWndType window : {eUIChatType, eUIRankType}) Gui()->ShowWnd(window, ShownWith(window));
+        pilot.Run(1);
+        for (int type = 0; type < eWndMax; ++type) _baseline[type] = Gui()->IsWndShow(eUIGameWndType(type));
+        _lists.emplace();
+        RequireNoException(pilot);
+    }
+
+    Pilot& pilot;
+    Renderer& renderer = pilot.Drawing();
+
+    void Restore() {
+        if (guiCommon* common = Gui()->GetCommonWnd()) common->CloseDialogs();
+        Gui()->ClearScreentTxt();
+        for (int type = 0; type < eWndMax; ++type) {
+            const auto window = eUIGameWndType(type);
+            if (_baseline[type] && !Gui()->IsWndShow(window)) Gui()->ShowWnd(window, ShownWith(window));
+            if (!_baseline[type] && Gui()->IsWndShow(window)) Gui()->HideWnd(window);
+        }
+        // The windows that show the lists read them again.
+        if (_lists->PutBack()) Gui()->UpdateUIInfo();
+    }
+
+private:
+    static int32_t ShownWith(eUIGameWndType window) {
+        if (window == eUIChatType) return eCCWorld;
+        if (window == eUIRankType) return eRTPowerRank;
+        return 0;
+    }
+
+    std::array<bool, eWndMax> _baseline{};
+    std::optional<GrowingLists> _lists;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const Pilot& pilot = SignedInClient();
+    static Screens screens;
     SocketManager::Instance()->divertSends = [](auto&&...) {};
     DataBuffer stream;
     stream.AddBuffer({data, size});
@@ -55,6 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MessageCenter::Instance()->Process();
     Time::SetScale(1);
     Scene::Current().Advance();
-    RequireNoException(pilot);
+    screens.renderer.Draw();
+    screens.Restore();
+    RequireNoException(screens.pilot);
     return 0;
 }
