@@ -262,7 +262,7 @@ TEST_F(Statuses, AreasFollowWhoIsInside) {
     EXPECT_FALSE(foe.GetStatus()->HasStatus(curse));
 }
 
-TEST_F(Statuses, OnePutBackInPlaceOfAnotherRunsInTheSameStep) {
+TEST_F(Statuses, AStatusPutBackOrMovedUpRunsInTheSameStep) {
     StatusData& brief = NewStatus(eStatusTypeXDamange);
     brief._uContinueMs = 10;
     StatusData& renewer = NewPeriodic(eStatusTypeDecHp, {1, 10});
@@ -273,6 +273,14 @@ TEST_F(Statuses, OnePutBackInPlaceOfAnotherRunsInTheSameStep) {
     Tick(foe);
     EXPECT_FALSE(foe.GetStatus()->HasStatus(brief._id));
     EXPECT_EQ(foe.GetStatus()->GetAmount(), 1);
+
+    // Neighbours that end together both leave in that step: the walk stays at the index of the one removed.
+    StatusData& other = NewStatus(eStatusTypeAddonAttr);
+    other._uContinueMs = 10;
+    Give(hero, brief);
+    Give(hero, other);
+    Tick(hero);
+    EXPECT_EQ(hero.GetStatus()->GetAmount(), 0);
 }
 
 TEST_F(Statuses, TheLastHitPointLastsUntilTheStatusEnds) {
