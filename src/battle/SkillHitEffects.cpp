@@ -91,8 +91,7 @@ void SkillHit::ApplySideEffect() {
             if (enemy) enemy->SetCardPoolLockTime(fraction(0));
             break;
         case eSEATCardSpeedAndNowGet:
-            if (own)
-                own->SetCardPoolSpeedAddon(Param(0) / double{kTenThousand}, Param(1) / double{kTenThousand}, Param(2));
+            if (own) own->SetCardPoolSpeedAddon(fraction(0), fraction(1), Param(2));
             break;
         default: break;
     }

@@ -179,7 +179,7 @@ public:
     virtual void OnResetCardPool() {}
     virtual float GetCardPoolLockTimeLeave() const { return _fCardPoolLockTime; }
     virtual void SetCardPoolLockTime(float fLockTime) { _fCardPoolLockTime = fLockTime; }
-    virtual void SetCardPoolSpeedAddon(double fAddonSpeed, double fTime, uint32_t uGetNowCardsNum);
+    virtual void SetCardPoolSpeedAddon(float fAddonSpeed, float fTime, uint32_t uGetNowCardsNum);
     virtual double GetCardPoolSpeedAddon() const { return _fCardPoolSpeedAddon; }
 
     // --- Card AI (IRoleThinking.cpp).

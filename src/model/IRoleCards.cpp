@@ -403,7 +403,7 @@ void IRole::ClearSkillCardPoolAndCool(uint32_t uTime) {
     _fSkillCardLeaveTime = static_cast<float>(uTime);
 }
 
-void IRole::SetCardPoolSpeedAddon(double fAddonSpeed, double fTime, uint32_t uGetNowCardsNum) {
+void IRole::SetCardPoolSpeedAddon(float fAddonSpeed, float fTime, uint32_t uGetNowCardsNum) {
     _fCardPoolSpeedAddon = fAddonSpeed;
     _fCardPoolSpeedAddonTime = fTime;
     for (uint32_t i = 0; i < uGetNowCardsNum && GetSkillCardAmount() < Constants()._uSkillCardMaxInBattle; ++i) {

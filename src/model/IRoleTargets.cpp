@@ -44,8 +44,9 @@ IMolin* Nearest(const UnitList& candidates, IMolin* baseM, bool bIncludeSelf) {
 bool IsInArea(IMolin& m, IMolin& base, IMolin& caster, const SkillStepData& step) {
     const bool melee = !caster.GetData()->IsMagicNormalAttack();
     const float extra = melee && &caster == &base ? caster.GetBoxColliderDistance() / 2 : 0;
-    const float first = extra + step._arrRangeParam[0];
-    const float second = extra + step._arrRangeParam[1];
+    // The sizes are the table's doubles; the shape tests take them as floats.
+    const double first = extra + step._arrRangeParam[0];
+    const double second = extra + step._arrRangeParam[1];
     switch (step._eRangeType) {
         case eSRTSingle:
             return base.GetDistance(&m) <

@@ -43,7 +43,7 @@ class TestSide : public IRole {
 public:
     void AddEnergy(int32_t val) override { energy += val; }
     void ResetCardPoolAndGetMore(uint32_t uGetMore) override { extraCards = uGetMore; }
-    void SetCardPoolSpeedAddon(double speed, double seconds, uint32_t cards) override {
+    void SetCardPoolSpeedAddon(float speed, float seconds, uint32_t cards) override {
         dealing = Vec3(speed, seconds, cards);
     }
     VirtualMolin* GetVirtualMolin() const override { return caster.get(); }

@@ -73,6 +73,13 @@ TEST_F(FightingTeam, AnAreaTakesItsBaseAndThenTheNearestInside) {
         EXPECT_EQ(IdsOf(side.GetRangeTargetListByBaseTarget(&c.caster, {base.shared_from_this()}, &step, 0)), c.hit)
             << "shape " << c.shape << ", size " << c.first;
     }
+    // A reach of 1.3 is the double the table wrote: a unit at the float nearest to it, just below, is inside.
+    Unit(side, 2).SetPosition({0, 0, -1.3f});
+    SkillStepData reach;
+    reach._arrRangeParam = {1.3};
+    reach._uTargetAmount = 5;
+    EXPECT_EQ(IdsOf(side.GetRangeTargetListByBaseTarget(&warrior, {base.shared_from_this()}, &reach, 0)), (Ids{1, 3}));
+    Unit(side, 2).SetPosition(places[2]);
 
     SkillStepData single;
     single._uTargetAmount = 1;
