@@ -118,6 +118,13 @@ TEST_F(StrangersText, ChatOnEveryChannelAndNamesInListsAreDrawnWithReplacements)
     }
     Send(friends);
     ASSERT_EQ(Kernel()->GetFriendAmount(eFriendSNSAdd), std::size(kNames));
+    // No window lists the friends. Their names are kept as sent, U+FFFF too, so that what the client sends back or
+    // looks up is what the server knows. Only bytes that are not UTF-8 are mended on the way in, each to U+FFFD.
+    for (uint32_t i = 0; i < std::size(kNames); ++i) {
+        const _stPlatformFriend* entry = Kernel()->GetFriend(kFirstStranger + i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->szName, ReplaceAll(kNames[i], kSurrogate, Repeated("\xEF\xBF\xBD", 3))) << i;
+    }
 
     for (const uint32_t channel : kChannels) {
         MSG_INFO_TALK talk;
