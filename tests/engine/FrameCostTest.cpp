@@ -68,6 +68,28 @@ TEST(FrameCost, ALabelIsLaidOutAgainOnlyWhenItChanges) {
     EXPECT_GT(frame(), changed);
 }
 
+TEST(FrameCost, ALabelIsMeasuredAgainOnlyWhenItOrItsWidthChanges) {
+    Scene scene;
+    Node* root = BuildCanvas(R"(<text name="T" size="200 30" text="A few words that wrap at two hundred"/>)");
+    Text* label = root->Require<Text>("T");
+    const uint64_t before = TextLayout::MadeCount();
+    const float twoLines = label->PreferredHeight();
+    EXPECT_EQ(label->PreferredHeight(), twoLines);
+    EXPECT_EQ(TextLayout::MadeCount(), before + 1) << "the same question was worked out twice";
+
+    label->GetNode()->SetSize({2000, 30});
+    const float oneLine = label->PreferredHeight();
+    EXPECT_LT(oneLine, twoLines);
+    EXPECT_EQ(TextLayout::MadeCount(), before + 2);
+
+    label->SetText("A few words that wrap at two hundred\nand a line more");
+    EXPECT_GT(label->PreferredHeight(), oneLine);
+    const float width = label->PreferredWidth();
+    label->SetFontSize(label->Style().size * 2);
+    EXPECT_GT(label->PreferredWidth(), width);
+    EXPECT_EQ(TextLayout::MadeCount(), before + 5);
+}
+
 TEST(FrameCost, AWindowOfManyPiecesIsAFewDrawCalls) {
     Scene scene;
     const Window window(Window::Kind::Offscreen, "test", 1280, 720);

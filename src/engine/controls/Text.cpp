@@ -7,15 +7,6 @@
 
 namespace tarnvale {
 
-namespace {
-
-Vec2 Measure(std::string_view text, TextStyle style, float width) {
-    style.confined = false;
-    return glm::ceil(TextLayout::Make(text, style, {width, 0}).size);
-}
-
-}  // namespace
-
 void Text::Configure(const Element& element) {
     Graphic::Configure(element);
     _text = _authored = ReplaceAll(element.String("text"), "\\n", "\n");
@@ -44,6 +35,7 @@ void Text::SetText(std::string_view text) {
 
 void Text::Invalidate() {
     _layout.reset();
+    _measured.reset();
     _fittedWidth.reset();
 }
 
@@ -69,12 +61,22 @@ void Text::SetOutline(float width, const Color& color) {
     _outlineColor = color;
 }
 
+Vec2 Text::Measure(float width) const {
+    // A list asks each of its cells for its height every time it is refreshed.
+    if (_measured && _measured->width == width) return _measured->size;
+    TextStyle unconfined = _style;
+    unconfined.confined = false;
+    const Vec2 size = glm::ceil(TextLayout::Make(_text, unconfined, {width, 0}).size);
+    _measured = Measurement{width, size};
+    return size;
+}
+
 float Text::PreferredWidth() const {
-    return Measure(_text, _style, 0).x;
+    return Measure(0).x;
 }
 
 float Text::PreferredHeight() const {
-    return Measure(_text, _style, GetNode()->Size().x).y;
+    return Measure(GetNode()->Size().x).y;
 }
 
 const TextLayout& Text::Layout() const {
@@ -86,7 +88,7 @@ const TextLayout& Text::Layout() const {
 void Text::Arrange() {
     Vec2 size = GetNode()->Size();
     if (!glm::any(_fit) || _fittedWidth == size.x) return;
-    const Vec2 wanted = Measure(_text, _style, _fit.x ? _maxWidth : size.x);
+    const Vec2 wanted = Measure(_fit.x ? _maxWidth : size.x);
     GetNode()->SetSize(glm::mix(size, wanted, _fit));
     _fittedWidth = GetNode()->Size().x;
 }

@@ -51,7 +51,14 @@ protected:
     void PaintLayout(Painter& painter, const TextLayout& layout) const;
 
 private:
+    struct Measurement {
+        float width = 0;
+        Vec2 size{0};
+    };
+
     void Invalidate();
+    /// Unconfined and wrapped at a width, where 0 sets no limit.
+    Vec2 Measure(float width) const;
 
     std::string _text;
     std::string _authored;
@@ -66,6 +73,8 @@ private:
 
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox{0};
+    /// The last size measured, which stands until the text or the style changes.
+    mutable std::optional<Measurement> _measured;
 };
 
 }  // namespace tarnvale
